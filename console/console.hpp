@@ -1,0 +1,37 @@
+// The text console: a window of cells addressed from (1, 1) at the top left,
+// a colour attribute, formatted output and a pause for Enter.
+//
+// Output is gathered in a buffer and reaches the terminal in one write just
+// before the program blocks for input, and at exit, so every screen arrives
+// whole. When standard output is not a terminal it receives the printed text
+// alone; cursor and colour then go to the controlling terminal, if any.
+#pragma once
+
+namespace console {
+
+// Binds the console to an input and an output descriptor and measures the
+// window. Call once, before any other function here.
+void attach(int inFd, int outFd);
+
+// Blanks the whole window and puts the cursor at (1, 1).
+void clrscr();
+// Moves the cursor to column x, row y; a position outside the window is
+// ignored and the cursor stays where it is.
+void gotoxy(int x, int y);
+// Sets the text attribute to (attribute & 0x70) | (n & 0x8F): n's low nibble
+// picks one of the 16 text colours, bits 4-6 (the background) are kept.
+void textcolor(int n);
+// Formatted output at the cursor; \n goes to column 1 of the next row.
+int printf(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// Reads one character of line-buffered input; returns -1 once input has
+// ended, and at every call after that.
+int readCharacter();
+// The pause that ends a screen: the prompt at (60, 24), then one character.
+void waitForEnter();
+
+// Writes what is buffered. The functions above do this themselves when the
+// program is about to block or exit.
+void flush();
+
+}  // namespace console

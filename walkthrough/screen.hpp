@@ -1,0 +1,29 @@
+// Drawing pieces shared by the tutorial's screens.
+#pragma once
+
+#include <cstddef>
+
+#include "cipher/block.hpp"
+
+// One line of fixed text at column 2 of a given row.
+struct TextRow {
+  int row;
+  const char* text;
+};
+
+// Draws each text at (2, row), in table order.
+template <std::size_t N>
+void drawTextRows(const TextRow (&rows)[N]);
+void drawTextRows(const TextRow* rows, std::size_t count);
+
+template <std::size_t N>
+void drawTextRows(const TextRow (&rows)[N]) {
+  drawTextRows(rows, N);
+}
+
+// The usual picture of a matrix: entry [j][i] as "%02X " at
+// (x0 + 4 * i, y0 + 2 * j), column by column.
+void drawMatrixGrid(int x0, int y0, const BlockMatrix& m);
+
+// The sixteen entries in byte order, each as "%02X ", at the cursor.
+void printBytes(const BlockMatrix& m);
