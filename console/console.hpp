@@ -9,9 +9,15 @@
 
 namespace console {
 
-// Binds the console to an input and an output descriptor and measures the
-// window. Call once, before any other function here.
-void attach(int inFd, int outFd);
+// Binds the console to standard input and output. Cursor and colour go to
+// standard output when it is a terminal, else to the controlling terminal
+// when one can be opened; TERM=dumb gets plain text. Call once, first.
+void attachStandardStreams();
+
+// The same with the descriptors given: text goes to outFd, control
+// sequences to controlFd (outFd itself, another terminal, or -1 for none).
+// The window is measured on controlFd; 80 x 25 when it cannot be.
+void attach(int inFd, int outFd, int controlFd);
 
 // Blanks the whole window and puts the cursor at (1, 1).
 void clrscr();

@@ -1,0 +1,179 @@
+#include "walkthrough/intro.hpp"
+
+#include <cstddef>
+
+#include "cipher/decrypt.hpp"
+#include "console/console.hpp"
+#include "walkthrough/screen.hpp"
+
+namespace {
+
+// The page that publishes the Rijndael test values used as the example.
+constexpr char kTestValuesAddress[] = "http://csrc.nist.gov/CryptoToolkit/aes/rijndael/";
+// Set at build time (AES_TUTORIAL_CONTACT) by whoever packages the tutorial.
+constexpr char kContactAddress[] = AES_TUTORIAL_CONTACT;
+
+template <std::size_t N>
+void printLines(const char* const (&lines)[N]) {
+  for (const char* text : lines) {
+    console::printf("%s", text);
+  }
+}
+
+constexpr const char* kScreen1[] = {
+    "  The Rijndael Algorithm is a block cipher that  encrypt blocks of 128,\n",
+    "  192, or 256 bits, and uses symetric keys of 128, 192 or 256 bits.\n",
+    "  It consists of an inicial round (AddRoundKey),  and r standard rounds,\n",
+    "  r is 10,12 or 14 depending on the block and key length.\n",
+    "  The first r-1 rounds are similar and they consist of 4 transformations,\n",
+    "  called: \n",
+    "         ByteSub(Substitucion Bytes), ShiftRow(Shift Rows)\n",
+    "         MixColumn(multiply columns), and  AddRoundKey(xored by key)\n\n",
+    "  The last round have only the transformations: ByteSub,  ShiftRow and\n",
+    "                                                AddRoundKey\n\n\n\n",
+    " All are shown in the following diagram: \n",
+    " \n",
+};
+
+constexpr const char* kScreen2[] = {
+    "Algorithm AES(Rijndael)\n\n\n",
+    "                         | Plain  Text | \n",
+    "                                |   \n",
+    "                                |   \n",
+    "                | Initial Round (AddRoundKey) |        \n",
+    "                                | \n",
+    "                                |>--------------------->\n",
+    "                                |                       |\n",
+    "                   |     Standard Round      |          |\n",
+    "                   |  ByteSub, ShiftRow      |     r-1  rounds \n",
+    "                   |MixColumn and AddRoundKey|          |\n",
+    "                                |                       |\n",
+    "                                |<---------------------<\n",
+    "                                | \n",
+    "                      |    Final Round     |\n",
+    "                      |  ByteSub, ShiftRow |\n",
+    "                      |  and AddRoundKey   |\n",
+    "                                | \n",
+    "                                |   \n",
+    "                        | Cipher Text |\n",
+};
+
+constexpr const char* kScreen3[] = {
+    "   The transformations are applied to an array B in matrix form\n",
+    "   B[ji], that is mapped in the following form:\n",
+    "   (This is the 128 bits case or 16 bytes)\n",
+    "  \n",
+    "B[00]B[10]B[20]B[30]B[01]B[11]B[21]B[31]B[02]B[12]B[22]B[32]B[03]B[13]B[23]B[33]\n\n",
+    " where the matrix is:\n\n\n",
+    "     B[00] B[01] B[02] B[03] \n",
+    "     B[10] B[11] B[12] B[13] \n",
+    "     B[20] B[21] B[22] B[23] \n",
+    "     B[30] B[31] B[32] B[33] \n",
+    "                             \n\n",
+    " In the 192b case, we have to add 2 columns more\n",
+    " In the 256b case, we have to add 4 columns more\n",
+};
+
+constexpr const char* kScreen4[] = {
+    "\n\n",
+    "  In   B[ji]  j is the row and i the column.\n\n",
+    "  All  transformations are applied to B, except AddRoundKey(B,Kr),\n",
+    "  it has another input, the sub-key  K[r][ji].\n\n",
+    "  One of the most important things in   Rijndael  is the key schedule.\n",
+    "  The sub-keys K[r] that it generates are loaded in a linear array W.\n",
+    "  The lenght of the array  W  depend on the block and key length, \n",
+    "  it provides the sub-keys K[r] to every round r.\n",
+    "  \n",
+    "  The number of rounds r depends also on the  block and key length.\n",
+    "  If at least the block or key length is 256 bits, there are 14 rounds,\n",
+    "  If both the block and key length are 128 bits, there are  10 rounds.\n",
+    "  In the another cases, there are 12 rounds \n",
+    "  \n",
+};
+
+constexpr const char* kScreen5[] = {
+    "  In this tutorial we will learn step by step how Rijndael works ,\n",
+    "  with a plain text  B  of 128 bits and  a  key K of 128 bits.\n",
+    "  We are going to see it in two parts:\n\n",
+    "    1) key schedule to provide K[r].\n",
+    "    2) Encryption  (10 rounds in 128 bits case).\n\n",
+    "  We are going to use the plain text B \n\n",
+    "  B  =  000102030405060708090A0B0C0D0E0F, in hexadecimal,\n\n",
+    "      and the key  \n\n",
+    "  K  =  000102030405060708090A0B0C0D0E0F. \n\n",
+    "  This is the first test vector, in the file ecb_iv.txt,\n",
+    "  included in  rijndael-vals.zip,  available from:\n",
+};
+
+constexpr const char* kScreen5Closing[] = {
+    "  In each part we will explain how it works in detail.\n",
+    "  The results are very easy to check in a few steps.\n",
+    " \n",
+};
+
+// Drawn over whatever the terminal already shows: no clearing first.
+void drawAlgorithmScreen() {
+  console::gotoxy(28, 2);
+  console::printf("Algorithm AES(Rijndael)\n\n\n\n\n");
+  console::textcolor(14);
+  printLines(kScreen1);
+  console::waitForEnter();
+}
+
+// The pause is split: the colour for the following screens is chosen
+// between the prompt and the read.
+void drawDiagramScreen() {
+  console::clrscr();
+  console::gotoxy(22, 2);
+  printLines(kScreen2);
+  console::gotoxy(60, 24);
+  console::printf("Press Enter....");
+  console::textcolor(15);
+  console::readCharacter();
+}
+
+void drawFixedScreen(const char* const* lines, std::size_t count) {
+  console::clrscr();
+  console::gotoxy(2, 2);
+  for (std::size_t n = 0; n < count; ++n) {
+    console::printf("%s", lines[n]);
+  }
+}
+
+void drawPlanScreen() {
+  drawFixedScreen(kScreen5, std::size(kScreen5));
+  console::printf("   %s \n\n", kTestValuesAddress);
+  printLines(kScreen5Closing);
+  console::waitForEnter();
+}
+
+}  // namespace
+
+void showIntroduction() {
+  drawAlgorithmScreen();
+  drawDiagramScreen();
+  drawFixedScreen(kScreen3, std::size(kScreen3));
+  console::waitForEnter();
+  drawFixedScreen(kScreen4, std::size(kScreen4));
+  console::waitForEnter();
+  drawPlanScreen();
+}
+
+void showResults(BlockMatrix& A, const RoundKeyArray& W) {
+  console::printf("\n\n\n");
+  console::printf("    Cipher Text  ");
+  printBytes(A);
+  console::printf("\n\n\n");
+  console::printf("  The decipher procces applies the inverse transformations.\n");
+  console::printf("  \n\n");
+  rijndaelDecrypt(A, 128, 128, W);
+  console::printf("\n");
+  console::printf(" Decipher Text  ");
+  printBytes(A);
+  console::printf("\n\n\n\n\n\n");
+  console::printf("  Any comment send to %s\n", kContactAddress);
+  console::printf(" \n\n");
+  console::gotoxy(50, 24);
+  console::printf("Press Enter to End");
+  console::readCharacter();
+}

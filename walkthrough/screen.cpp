@@ -1,0 +1,27 @@
+#include "walkthrough/screen.hpp"
+
+#include "console/console.hpp"
+
+void drawTextRows(const TextRow* rows, std::size_t count) {
+  for (std::size_t n = 0; n < count; ++n) {
+    console::gotoxy(2, rows[n].row);
+    console::printf("%s", rows[n].text);
+  }
+}
+
+void drawMatrixGrid(int x0, int y0, const BlockMatrix& m) {
+  for (int i = 0; i < 4; ++i) {
+    for (int j = 0; j < 4; ++j) {
+      console::gotoxy(x0 + 4 * i, y0 + 2 * j);
+      console::printf("%02X ", m[j][i]);
+    }
+  }
+}
+
+void printBytes(const BlockMatrix& m) {
+  for (int i = 0; i < 4; ++i) {
+    for (int j = 0; j < 4; ++j) {
+      console::printf("%02X ", m[j][i]);
+    }
+  }
+}
