@@ -1,0 +1,260 @@
+// The console against pipes and pseudo-terminals: what bytes reach each
+// descriptor, and what a pause takes from its input.
+#include "console/console.hpp"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <pty.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Pipe {
+  int read = -1;
+  int write = -1;
+  Pipe() {
+    int fds[2];
+    EXPECT_EQ(::pipe2(fds, O_CLOEXEC), 0);
+    read = fds[0];
+    write = fds[1];
+    ::fcntl(read, F_SETFL, O_NONBLOCK);
+  }
+  ~Pipe() {
+    closeWrite();
+    ::close(read);
+  }
+  void closeWrite() {
+    if (write >= 0) {
+      ::close(write);
+      write = -1;
+    }
+  }
+  void put(const std::string& bytes) const {
+    ASSERT_EQ(::write(write, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+  }
+  std::string drain() const {
+    std::string bytes;
+    char chunk[4096];
+    ssize_t got;
+    while ((got = ::read(read, chunk, sizeof chunk)) > 0) {
+      bytes.append(chunk, static_cast<std::size_t>(got));
+    }
+    return bytes;
+  }
+};
+
+class ConsoleTest : public ::testing::Test {
+ protected:
+  // Park the console on /dev/null, so that nothing the process writes at
+  // exit lands on a descriptor number that a test has given back.
+  void TearDown() override {
+    const int null = ::open("/dev/null", O_RDWR | O_CLOEXEC);
+    console::attach(null, null, -1);
+  }
+};
+
+TEST_F(ConsoleTest, PlainOutputGetsTheTextAloneAtThePause) {
+  Pipe out;
+  Pipe in;
+  in.closeWrite();
+  console::attach(in.read, out.write, -1);
+  console::textcolor(14);
+  console::clrscr();
+  console::gotoxy(10, 5);
+  console::printf("%02X %s\n", 0x0A, "line");
+  EXPECT_EQ(out.drain(), "") << "output must wait for the pause";
+  console::waitForEnter();
+  EXPECT_EQ(out.drain(), "0A line\nPress Enter....");
+}
+
+TEST_F(ConsoleTest, TerminalOutputGetsControlSequencesInOrder) {
+  Pipe out;
+  Pipe in;
+  in.closeWrite();
+  console::attach(in.read, out.write, out.write);
+  console::clrscr();
+  console::gotoxy(3, 20);
+  console::printf("a\nb");
+  console::waitForEnter();
+  EXPECT_EQ(out.drain(), "\x1b[H\x1b[2J\x1b[20;3Ha\r\nb\x1b[24;60HPress Enter....");
+}
+
+TEST_F(ConsoleTest, ControlSequencesGoToTheControllingTerminal) {
+  Pipe out;
+  Pipe terminal;
+  Pipe in;
+  in.closeWrite();
+  console::attach(in.read, out.write, terminal.write);
+  console::clrscr();
+  console::printf("text\n");
+  console::flush();
+  EXPECT_EQ(out.drain(), "text\n");
+  EXPECT_EQ(terminal.drain(), "\x1b[H\x1b[2J");
+}
+
+// Without a window size to read, the window is 80 x 25.
+TEST_F(ConsoleTest, PositionsOutsideTheDefaultWindowAreIgnored) {
+  Pipe out;
+  console::attach(-1, out.write, out.write);
+  for (auto [x, y] : std::vector<std::pair<int, int>>{{0, 1}, {1, 0}, {81, 1}, {1, 26}, {-5, -5}}) {
+    console::gotoxy(x, y);
+  }
+  console::gotoxy(80, 25);
+  console::gotoxy(1, 1);
+  console::flush();
+  EXPECT_EQ(out.drain(), "\x1b[25;80H\x1b[1;1H");
+}
+
+TEST_F(ConsoleTest, WindowIsMeasuredOnTheTerminal) {
+  int master = -1;
+  int slave = -1;
+  winsize size{};
+  size.ws_col = 60;
+  size.ws_row = 20;
+  ASSERT_EQ(::openpty(&master, &slave, nullptr, nullptr, &size), 0);
+  Pipe out;
+  console::attach(-1, out.write, slave);
+  console::gotoxy(61, 1);
+  console::gotoxy(1, 21);
+  console::gotoxy(60, 20);
+  console::flush();
+  ::fcntl(master, F_SETFL, O_NONBLOCK);
+  char bytes[64] = {};
+  const ssize_t got = ::read(master, bytes, sizeof bytes);
+  EXPECT_EQ(std::string(bytes, got > 0 ? got : 0), "\x1b[20;60H");
+  ::close(slave);
+  ::close(master);
+}
+
+struct ColourCase {
+  int n;
+  const char* sequence;
+};
+
+// The text palette numbers blue as bit 0 and red as bit 2; SGR the other
+// way round. Bit 3 selects the bright half (SGR 90-97).
+const ColourCase kColours[] = {
+    {0, "\x1b[30m"},
+    {1, "\x1b[34m"},
+    {2, "\x1b[32m"},
+    {3, "\x1b[36m"},
+    {4, "\x1b[31m"},
+    {5, "\x1b[35m"},
+    {6, "\x1b[33m"},
+    {7, "\x1b[37m"},
+    {8, "\x1b[90m"},
+    {9, "\x1b[94m"},
+    {10, "\x1b[92m"},
+    {11, "\x1b[96m"},
+    {12, "\x1b[91m"},
+    {13, "\x1b[95m"},
+    {14, "\x1b[93m"},
+    {15, "\x1b[97m"},
+    // Bits 4-6 are the background, which textcolor leaves alone.
+    {0x7E, "\x1b[93m"},
+};
+
+TEST_F(ConsoleTest, EachPaletteColourMapsToItsSgrForeground) {
+  for (const ColourCase& c : kColours) {
+    Pipe out;
+    console::attach(-1, out.write, out.write);
+    console::textcolor(c.n);
+    console::flush();
+    EXPECT_EQ(out.drain(), c.sequence) << "textcolor(" << c.n << ")";
+  }
+}
+
+TEST_F(ConsoleTest, BitSevenOfTheAttributeBlinks) {
+  Pipe out;
+  console::attach(-1, out.write, out.write);
+  console::textcolor(0x8E);
+  console::textcolor(0x8F);
+  console::textcolor(15);
+  console::flush();
+  EXPECT_EQ(out.drain(), "\x1b[5;93m\x1b[97m\x1b[25;97m");
+}
+
+struct InputCase {
+  const char* name;
+  std::string input;
+  std::vector<int> characters;  // what successive pauses take; -1 is end of input
+};
+
+const InputCase kInputs[] = {
+    {"Empty", "", {-1, -1}},
+    {"EnterAlone", "\n", {'\n', -1}},
+    {"TypedAhead", "ab\n", {'a', 'b', '\n', -1, -1}},
+    {"CrLfIsOneLineEnd", "x\r\n\r\n", {'x', '\n', '\n', -1}},
+    {"LoneCrStays", "\ry", {'\r', 'y', -1}},
+    {"CrAtTheEnd", "\r", {'\r', -1}},
+    {"NulAndSubstituteFromAPipeAreCharacters", std::string("\0\x1a", 2), {0, 26, -1}},
+};
+
+class ConsoleInputTest : public ConsoleTest, public ::testing::WithParamInterface<InputCase> {};
+
+TEST_P(ConsoleInputTest, PausesTakeOneCharacterEach) {
+  Pipe out;
+  Pipe in;
+  in.put(GetParam().input);
+  in.closeWrite();
+  ::fcntl(in.read, F_SETFL, 0);
+  console::attach(in.read, out.write, -1);
+  for (int expected : GetParam().characters) {
+    EXPECT_EQ(console::readCharacter(), expected);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, ConsoleInputTest, ::testing::ValuesIn(kInputs),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ConsoleTest, CrLfSplitAcrossTwoReadsIsOneLineEnd) {
+  Pipe out;
+  Pipe in;
+  ::fcntl(in.read, F_SETFL, 0);
+  console::attach(in.read, out.write, -1);
+  in.put("a\r");
+  EXPECT_EQ(console::readCharacter(), 'a');
+  in.put("\nb");
+  in.closeWrite();
+  EXPECT_EQ(console::readCharacter(), '\n');
+  EXPECT_EQ(console::readCharacter(), 'b');
+  EXPECT_EQ(console::readCharacter(), -1);
+}
+
+TEST_F(ConsoleTest, SubstituteTypedAtATerminalEndsInput) {
+  int master = -1;
+  int slave = -1;
+  ASSERT_EQ(::openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
+  termios mode{};
+  ::tcgetattr(slave, &mode);
+  mode.c_lflag &= ~(ICANON | ISIG | ECHO);  // let the character through as typed
+  mode.c_cc[VMIN] = 1;
+  mode.c_cc[VTIME] = 0;
+  ::tcsetattr(slave, TCSANOW, &mode);
+  ASSERT_EQ(::write(master,
+                    "a\x1a"
+                    "b",
+                    3),
+            3);
+  Pipe out;
+  console::attach(slave, out.write, -1);
+  EXPECT_EQ(console::readCharacter(), 'a');
+  EXPECT_EQ(console::readCharacter(), -1);
+  EXPECT_EQ(console::readCharacter(), -1) << "the end of input is final";
+  ::close(slave);
+  ::close(master);
+}
+
+TEST_F(ConsoleTest, ReadErrorEndsInput) {
+  Pipe out;
+  console::attach(-1, out.write, -1);
+  EXPECT_EQ(console::readCharacter(), -1);
+  console::waitForEnter();
+  EXPECT_EQ(out.drain(), "Press Enter....");
+}
+
+}  // namespace
