@@ -5,6 +5,7 @@
 #include "cipher/block.hpp"
 #include "console/console.hpp"
 #include "walkthrough/intro.hpp"
+#include "walkthrough/keysched.hpp"
 
 int main() {
   // Key and plaintext alike: the bytes 00 01 ... 0F, laid out column by
@@ -21,7 +22,7 @@ int main() {
 
   std::memset(&W, 0, sizeof W);
   console::clrscr();
-  // The key schedule joins the run here.
+  rijndaelKeySched(clave, 128, 128, W);
   console::textcolor(14);
   // The encryption joins the run here.
   console::textcolor(15);
