@@ -1,0 +1,118 @@
+#include "walkthrough/bits.hpp"
+
+#include <cstdint>
+
+#include <gtest/gtest.h>
+
+#include "cipher/tables.hpp"
+
+namespace {
+
+// Shift-and-add multiplication modulo x^8 + x^4 + x^3 + x + 1, slow and
+// independent of the cipher's log tables.
+std::uint8_t slowMultiply(std::uint8_t a, std::uint8_t b) {
+  unsigned product = 0;
+  unsigned addend = a;
+  for (int bit = 0; bit < 8; ++bit) {
+    if (b & (1u << bit)) {
+      product ^= addend;
+    }
+    addend <<= 1;
+    if (addend & 0x100) {
+      addend ^= 0x11B;
+    }
+  }
+  return static_cast<std::uint8_t>(product);
+}
+
+// The inverse by search; 00, which has none, maps to 00.
+std::uint8_t slowInverse(std::uint8_t a) {
+  for (unsigned b = 1; b < 256; ++b) {
+    if (slowMultiply(a, static_cast<std::uint8_t>(b)) == 1) {
+      return static_cast<std::uint8_t>(b);
+    }
+  }
+  return 0;
+}
+
+// The encryption screens' sequence: split v into bits, reverse them to
+// least significant first, undo the affine map, weigh the result.
+std::uint8_t inverseFromSboxValue(std::uint8_t v) {
+  BitVector B;
+  hextobin(v, B);
+  BitVector Y;
+  for (int k = 0; k < 8; ++k) {
+    Y[k] = B[7 - k];
+  }
+  BitVector X;
+  TLI(X, Y);
+  int XE = 0;
+  for (int k = 0; k < 8; ++k) {
+    XE += X[k] << k;
+  }
+  return static_cast<std::uint8_t>(XE);
+}
+
+TEST(InverseFromSboxValue, GivesTheInverseOfEveryByte) {
+  for (unsigned a = 0; a < 256; ++a) {
+    const auto byte = static_cast<std::uint8_t>(a);
+    EXPECT_EQ(inverseFromSboxValue(S[byte]), slowInverse(byte)) << "a = " << a;
+  }
+}
+
+struct NamedValue {
+  std::uint8_t sboxValue;
+  std::uint8_t expected;
+};
+
+// S(00) = 63, S(01) = 7C, S(02) = 77, S(53) = ED, S(FF) = 16 and S(52) = 00
+// (FIPS-197, Figure 7); 53 and CA are the inverse pair of FIPS-197, Section
+// 4.2; 52 x 05 = 01 by hand.
+constexpr NamedValue kNamedValues[] = {
+    {0x63, 0x00}, {0x7C, 0x01}, {0x77, 0x8D}, {0xED, 0xCA}, {0x16, 0x1C}, {0x00, 0x05},
+};
+
+TEST(InverseFromSboxValue, NamedValues) {
+  for (const NamedValue& c : kNamedValues) {
+    EXPECT_EQ(inverseFromSboxValue(c.sboxValue), c.expected) << "S-box value " << +c.sboxValue;
+  }
+}
+
+TEST(Hextobin, WritesMostSignificantBitFirst) {
+  BitVector b;
+  b.fill(7);
+  hextobin(0xCA, b);
+  EXPECT_EQ(b, (BitVector{1, 1, 0, 0, 1, 0, 1, 0}));
+}
+
+TEST(Hextobin, EachBitLandsInItsPlace) {
+  for (int bit = 0; bit < 8; ++bit) {
+    BitVector b;
+    hextobin(static_cast<std::uint8_t>(1u << bit), b);
+    BitVector expected{};
+    expected[7 - bit] = 1;
+    EXPECT_EQ(b, expected) << "bit " << bit;
+  }
+}
+
+// TLI takes the constant 63 off y in place: the bits where 63 has a 1 come
+// back inverted, the others as they were.
+TEST(Tli, LeavesInputWithConstantTakenOff) {
+  const BitVector inputs[] = {
+      {0, 0, 0, 0, 0, 0, 0, 0},
+      {1, 1, 1, 1, 1, 1, 1, 1},
+      {1, 0, 1, 0, 1, 0, 1, 0},
+      {0, 1, 1, 0, 1, 0, 0, 1},
+  };
+  constexpr BitVector bitsOf63 = {1, 1, 0, 0, 0, 1, 1, 0};
+  for (const BitVector& input : inputs) {
+    BitVector y = input;
+    BitVector x;
+    TLI(x, y);
+    for (int k = 0; k < 8; ++k) {
+      EXPECT_EQ(y[k], input[k] ^ bitsOf63[k]) << "element " << k;
+    }
+  }
+}
+
+}  // namespace
