@@ -1,0 +1,159 @@
+// Multiplication in GF(2^8) and the constant tables, checked against
+// FIPS-197 and against slow computations from the definitions.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "cipher/tables.hpp"
+
+namespace {
+
+// ---- Test-side arithmetic, independent of the tables -------------------------
+
+// Shift-and-add: add a·x^k for every bit k of b, reducing a modulo
+// x^8 + x^4 + x^3 + x + 1 each time it is multiplied by x.
+std::uint8_t slowMul(std::uint8_t a, std::uint8_t b) {
+  std::uint8_t product = 0;
+  for (; b != 0; b >>= 1) {
+    if (b & 1) {
+      product ^= a;
+    }
+    a = static_cast<std::uint8_t>((a << 1) ^ (a & 0x80 ? 0x1b : 0x00));
+  }
+  return product;
+}
+
+std::uint8_t slowInverse(std::uint8_t x) {
+  for (int y = 1; y < 256; y++) {
+    if (slowMul(x, static_cast<std::uint8_t>(y)) == 1) {
+      return static_cast<std::uint8_t>(y);
+    }
+  }
+  return 0;  // 00 has no inverse and maps to itself.
+}
+
+std::uint8_t rotl(std::uint8_t b, int n) {
+  return static_cast<std::uint8_t>(b << n | b >> (8 - n));
+}
+
+// FIPS-197, Section 5.1.1: inverse, then the affine transformation.
+std::uint8_t slowSbox(std::uint8_t x) {
+  const std::uint8_t b = slowInverse(x);
+  return b ^ rotl(b, 1) ^ rotl(b, 2) ^ rotl(b, 3) ^ rotl(b, 4) ^ 0x63;
+}
+
+// ---- mul ---------------------------------------------------------------------
+
+TEST(Mul, ZeroAndOneRules) {
+  for (int x = 0; x < 256; x++) {
+    const auto b = static_cast<std::uint8_t>(x);
+    EXPECT_EQ(mul(0, b), 0) << x;
+    EXPECT_EQ(mul(b, 0), 0) << x;
+    EXPECT_EQ(mul(1, b), b) << x;
+    EXPECT_EQ(mul(b, 1), b) << x;
+  }
+}
+
+TEST(Mul, KnownProducts) {
+  struct Case {
+    std::uint8_t a, b, product;
+  };
+  constexpr Case cases[] = {
+      {0x57, 0x83, 0xc1},                      // FIPS-197, Section 4.2
+      {0x57, 0x13, 0xfe},                      // FIPS-197, Section 4.2.1
+      {0x02, 0x80, 0x1b},                      // x times x^7 needs the reduction
+      {0x03, 0xff, 0x1a}, {0xf6, 0x03, 0x01},  // logarithms add up to exactly 255
+      {0xf6, 0xf6, 0x52},                      // the largest sum of logarithms, 508
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(mul(c.a, c.b), c.product) << std::hex << int{c.a} << " * " << int{c.b};
+    EXPECT_EQ(mul(c.b, c.a), c.product) << std::hex << int{c.b} << " * " << int{c.a};
+  }
+}
+
+TEST(Mul, MatchesShiftAndAddForAllPairs) {
+  for (int a = 0; a < 256; a++) {
+    for (int b = 0; b < 256; b++) {
+      const auto x = static_cast<std::uint8_t>(a);
+      const auto y = static_cast<std::uint8_t>(b);
+      ASSERT_EQ(mul(x, y), slowMul(x, y)) << std::hex << a << " * " << b;
+    }
+  }
+}
+
+// ---- Logarithm tables --------------------------------------------------------
+
+TEST(Alogtable, HoldsThePowersOfThree) {
+  std::uint8_t power = 1;
+  for (int e = 0; e < 256; e++) {
+    EXPECT_EQ(Alogtable[e], power) << e;
+    power = slowMul(power, 0x03);
+  }
+  constexpr std::uint8_t start[] = {0x01, 0x03, 0x05, 0x0f, 0x11};
+  for (int e = 0; e < 5; e++) {
+    EXPECT_EQ(Alogtable[e], start[e]) << e;
+  }
+  EXPECT_EQ(Alogtable[254], 0xf6);  // 03 · f6 = 01
+  EXPECT_EQ(Alogtable[255], 0x01);
+}
+
+TEST(Logtable, InvertsAlogtable) {
+  for (int x = 1; x < 256; x++) {
+    EXPECT_LT(Logtable[x], 255) << x;
+    EXPECT_EQ(Alogtable[Logtable[x]], x) << x;
+  }
+  // Logtable[0] is a filler: 00 has no logarithm.
+  constexpr std::uint8_t start[] = {0, 0, 25, 1, 50};
+  for (int x = 0; x < 5; x++) {
+    EXPECT_EQ(Logtable[x], start[x]) << x;
+  }
+}
+
+// ---- Round constants ---------------------------------------------------------
+
+TEST(Rcon, HoldsThePowersOfTwo) {
+  // FIPS-197, Section 5.2, extended to 30 constants.
+  constexpr std::uint8_t listed[30] = {
+      0x01, 0x02, 0x04, 0x08, 0x10, 0x20, 0x40, 0x80, 0x1b, 0x36, 0x6c, 0xd8, 0xab, 0x4d, 0x9a,
+      0x2f, 0x5e, 0xbc, 0x63, 0xc6, 0x97, 0x35, 0x6a, 0xd4, 0xb3, 0x7d, 0xfa, 0xef, 0xc5, 0x91,
+  };
+  for (int i = 0; i < 30; i++) {
+    EXPECT_EQ(rcon[i], listed[i]) << i;  // and so the upper 24 bits are zero
+    if (i + 1 < 30) {
+      EXPECT_EQ(rcon[i + 1], slowMul(0x02, static_cast<std::uint8_t>(rcon[i]))) << i;
+    }
+  }
+}
+
+// ---- S-boxes -----------------------------------------------------------------
+
+TEST(Sbox, PublishedEntries) {
+  struct Case {
+    const ByteTable& box;
+    std::uint8_t x, value;
+  };
+  const Case cases[] = {
+      {S, 0x00, 0x63},   // FIPS-197, Figure 7
+      {S, 0x01, 0x7c},   // FIPS-197, Figure 7
+      {S, 0xff, 0x16},   // FIPS-197, Figure 7
+      {Si, 0x00, 0x52},  // FIPS-197, Figure 14
+      {Si, 0xff, 0x7d},  // FIPS-197, Figure 14
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.box[c.x], c.value) << std::hex << int{c.x};
+  }
+}
+
+TEST(Sbox, MatchesInverseAndAffineTransformation) {
+  for (int x = 0; x < 256; x++) {
+    EXPECT_EQ(S[x], slowSbox(static_cast<std::uint8_t>(x))) << std::hex << x;
+  }
+}
+
+TEST(Sbox, SiUndoesS) {
+  for (int x = 0; x < 256; x++) {
+    EXPECT_EQ(Si[S[x]], x) << std::hex << x;
+  }
+}
+
+}  // namespace
