@@ -1,0 +1,94 @@
+// Published AES-128 values of FIPS-197, for any test that needs known round
+// keys, plaintexts and ciphertexts. They are written as the appendices print
+// them, as hexadecimal byte strings in byte order.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "cipher/block.hpp"
+
+namespace fips197 {
+
+using ByteString = std::array<std::uint8_t, 16>;
+using RoundKeyStrings = std::array<ByteString, 11>;
+
+// Reads 32 lower-case hexadecimal digits; blanks only separate groups.
+constexpr ByteString hex(std::string_view text) {
+  ByteString bytes{};
+  std::size_t digit = 0;
+  for (const char c : text) {
+    if (c == ' ') {
+      continue;
+    }
+    const int value = c <= '9' ? c - '0' : c - 'a' + 10;
+    bytes[digit / 2] = static_cast<std::uint8_t>(bytes[digit / 2] << 4 | value);
+    digit++;
+  }
+  return bytes;
+}
+
+// ---- Appendix A.1 and Appendix B: key 2b7e1516 28aed2a6 abf71588 09cf4f3c ----
+
+// Appendix A.1, the expanded key w[0] ... w[43], four words a round key.
+inline constexpr RoundKeyStrings appendixA1RoundKeys = {{
+    hex("2b7e1516 28aed2a6 abf71588 09cf4f3c"),  // w[0] ... w[3]
+    hex("a0fafe17 88542cb1 23a33939 2a6c7605"),  // w[4] ... w[7]
+    hex("f2c295f2 7a96b943 5935807a 7359f67f"),  // w[8] ... w[11]
+    hex("3d80477d 4716fe3e 1e237e44 6d7a883b"),  // w[12] ... w[15]
+    hex("ef44a541 a8525b7f b671253b db0bad00"),  // w[16] ... w[19]
+    hex("d4d1c6f8 7c839d87 caf2b8bc 11f915bc"),  // w[20] ... w[23]
+    hex("6d88a37a 110b3efd dbf98641 ca0093fd"),  // w[24] ... w[27]
+    hex("4e54f70e 5f5fc9f3 84a64fb2 4ea6dc4f"),  // w[28] ... w[31]
+    hex("ead27321 b58dbad2 312bf560 7f8d292f"),  // w[32] ... w[35]
+    hex("ac7766f3 19fadc21 28d12941 575c006e"),  // w[36] ... w[39]
+    hex("d014f9a8 c9ee2589 e13f0cc8 b6630ca6"),  // w[40] ... w[43]
+}};
+
+// Appendix B.
+inline constexpr ByteString appendixBPlaintext = hex("3243f6a8 885a308d 313198a2 e0370734");
+inline constexpr ByteString appendixBCiphertext = hex("3925841d 02dc09fb dc118597 196a0b32");
+
+// ---- Appendix C.1: key 00 01 ... 0f --------------------------------------------
+
+// Appendix C.1, round[0].ik_sch and round[1] ... round[10].k_sch.
+inline constexpr RoundKeyStrings appendixC1RoundKeys = {{
+    hex("000102030405060708090a0b0c0d0e0f"),  // round[0]
+    hex("d6aa74fdd2af72fadaa678f1d6ab76fe"),  // round[1]
+    hex("b692cf0b643dbdf1be9bc5006830b3fe"),  // round[2]
+    hex("b6ff744ed2c2c9bf6c590cbf0469bf41"),  // round[3]
+    hex("47f7f7bc95353e03f96c32bcfd058dfd"),  // round[4]
+    hex("3caaa3e8a99f9deb50f3af57adf622aa"),  // round[5]
+    hex("5e390f7df7a69296a7553dc10aa31f6b"),  // round[6]
+    hex("14f9701ae35fe28c440adf4d4ea9c026"),  // round[7]
+    hex("47438735a41c65b9e016baf4aebf7ad2"),  // round[8]
+    hex("549932d1f08557681093ed9cbe2c974e"),  // round[9]
+    hex("13111d7fe3944a17f307a78b4d2b30c5"),  // round[10]
+}};
+
+// Appendix C.1.
+inline constexpr ByteString appendixC1Plaintext = hex("00112233445566778899aabbccddeeff");
+inline constexpr ByteString appendixC1Ciphertext = hex("69c4e0d86a7b0430d8cdb78070b4c55a");
+
+// ---- Placing byte strings in the cipher's matrices -----------------------------
+
+// Byte n goes to row n % 4, column n / 4.
+constexpr BlockMatrix toMatrix(const ByteString& bytes) {
+  BlockMatrix m{};
+  for (int n = 0; n < 16; n++) {
+    m[n % 4][n / 4] = bytes[n];
+  }
+  return m;
+}
+
+constexpr RoundKeyArray toRoundKeys(const RoundKeyStrings& keys) {
+  RoundKeyArray rk{};
+  for (int r = 0; r < 11; r++) {
+    rk[r] = toMatrix(keys[r]);
+  }
+  return rk;
+}
+
+}  // namespace fips197
