@@ -1,0 +1,118 @@
+#include "walkthrough/encrypt.hpp"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <ostream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "console/console.hpp"
+#include "tests/cipher/blocks.hpp"
+#include "tests/cipher/fips197.hpp"
+
+namespace {
+
+struct KnownAnswer {
+  const char* name;
+  const fips197::RoundKeyStrings& roundKeys;
+  fips197::ByteString plaintext;
+  fips197::ByteString ciphertext;
+};
+
+const KnownAnswer kKnownAnswers[] = {
+    // The tutorial's own example: plaintext and key 000102...0f, the first
+    // entry of the published Rijndael ECB test values.
+    {"TutorialExample", fips197::appendixC1RoundKeys,
+     fips197::hex("000102030405060708090a0b0c0d0e0f"),
+     fips197::hex("0a940bb5416ef045f1c39458c653ea5a")},
+    // FIPS-197, Appendix C.1.
+    {"Fips197AppendixC1", fips197::appendixC1RoundKeys, fips197::appendixC1Plaintext,
+     fips197::appendixC1Ciphertext},
+    // FIPS-197, Appendix B, with the round keys of Appendix A.1.
+    {"Fips197AppendixB", fips197::appendixA1RoundKeys, fips197::appendixBPlaintext,
+     fips197::appendixBCiphertext},
+};
+
+// Every pause returns at once on input at its end, and nothing is shown.
+void attachQuietConsole() {
+  static const int devNull = open("/dev/null", O_RDWR);
+  console::attach(devNull, devNull, -1);
+}
+
+// One call's whole output, text and control sequences in their order.
+std::string recordedRun(const KnownAnswer& v, int keyBits, int blockBits) {
+  static const int devNull = open("/dev/null", O_RDONLY);
+  std::FILE* record = std::tmpfile();
+  console::attach(devNull, fileno(record), fileno(record));
+  BlockMatrix a = fips197::toMatrix(v.plaintext);
+  rijndaelEncrypt(a, keyBits, blockBits, fips197::toRoundKeys(v.roundKeys));
+  console::flush();
+  attachQuietConsole();  // before the record is closed
+  std::string bytes;
+  std::rewind(record);
+  for (int c; (c = std::fgetc(record)) != EOF;) {
+    bytes += static_cast<char>(c);
+  }
+  std::fclose(record);
+  return bytes;
+}
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const KnownAnswer& v, std::ostream* os) {
+  *os << v.name;
+}
+
+class RijndaelEncrypt : public ::testing::TestWithParam<KnownAnswer> {};
+
+TEST_P(RijndaelEncrypt, EnciphersInPlace) {
+  attachQuietConsole();
+  const KnownAnswer& v = GetParam();
+  BlockMatrix a = fips197::toMatrix(v.plaintext);
+  EXPECT_EQ(rijndaelEncrypt(a, 128, 128, fips197::toRoundKeys(v.roundKeys)), 0);
+  EXPECT_EQ(blocks::show(a), blocks::show(fips197::toMatrix(v.ciphertext)));
+}
+
+// Only 128-bit keys and blocks exist, so the stated lengths change neither
+// the result nor a single byte of the screens.
+TEST_P(RijndaelEncrypt, IgnoresStatedLengths) {
+  const KnownAnswer& v = GetParam();
+  const std::string screens = recordedRun(v, 128, 128);
+  const int lengths[][2] = {{192, 128}, {128, 256}, {256, 256}, {0, 0}, {-1, 7}};
+  for (const auto& length : lengths) {
+    BlockMatrix a = fips197::toMatrix(v.plaintext);
+    EXPECT_EQ(rijndaelEncrypt(a, length[0], length[1], fips197::toRoundKeys(v.roundKeys)), 0);
+    EXPECT_EQ(blocks::show(a), blocks::show(fips197::toMatrix(v.ciphertext)))
+        << length[0] << ", " << length[1];
+    EXPECT_TRUE(recordedRun(v, length[0], length[1]) == screens) << length[0] << ", " << length[1];
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(KnownAnswers, RijndaelEncrypt, ::testing::ValuesIn(kKnownAnswers),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Each of the 49 screens takes exactly one character, whatever it is.
+TEST(RijndaelEncryptInput, ReadsOneCharacterPerScreen) {
+  const std::string typed = "ab\n" + std::string(97, '\n');
+  std::FILE* input = std::tmpfile();
+  std::fputs(typed.c_str(), input);
+  std::fflush(input);
+  std::rewind(input);
+  const int devNull = open("/dev/null", O_WRONLY);
+  console::attach(fileno(input), devNull, -1);
+
+  BlockMatrix a = fips197::toMatrix(kKnownAnswers[0].plaintext);
+  rijndaelEncrypt(a, 128, 128, fips197::toRoundKeys(kKnownAnswers[0].roundKeys));
+  int left = 0;
+  while (console::readCharacter() != -1) {
+    ++left;
+  }
+  EXPECT_EQ(left, 100 - 49);
+  attachQuietConsole();  // before the descriptors it used are closed
+  close(devNull);
+  std::fclose(input);
+}
+
+}  // namespace

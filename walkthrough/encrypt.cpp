@@ -1,0 +1,350 @@
+#include "walkthrough/encrypt.hpp"
+
+#include <cstdint>
+
+#include "cipher/round.hpp"
+#include "cipher/tables.hpp"
+#include "console/console.hpp"
+#include "walkthrough/bits.hpp"
+#include "walkthrough/screen.hpp"
+
+namespace {
+
+// ---------------------------------------------------------------------------
+// Fixed texts
+// ---------------------------------------------------------------------------
+
+constexpr TextRow kInitialKeyAdditionText[] = {
+    {18, "This transformation  applies a XOR between every entry of  "},
+    {19, "matrices  B[j,i] and  K[0][j,i],  i.e."},
+    {20, "  B[j,i]  =  B[j,i] XOR K[0][j,i] "},
+    {21, "  "},
+};
+
+constexpr TextRow kByteSubstitutionText[] = {
+    {18, "This transformation replaces every  entry  of the"},
+    {19, "input B[j,i] by  the result of two operations:"},
+    {20, "The first operation maps  entries to their multiplicative inverse"},
+    {21, "in GF(2^8). Every entry (a byte) has a polynomial representation"},
+    {22, "with the irreducible polynomial f(x)=x^8+x^4+x^3+x+1."},
+    {23, "The zero is mapped to zero."},
+};
+
+// The equation y = M x + 63 for one entry, a line per bit: the row of M and
+// the y it gives before the x bit, the constant's bit after it.
+struct EquationLine {
+  const char* before;
+  const char* after;
+};
+
+constexpr EquationLine kEquationLines[8] = {
+    {" |y0| |10001111||", "| |1| \n"}, {" |y1| |11000111||", "| |1| \n"},
+    {" |y2| |11100011||", "| |0| \n"}, {" |y3| |11110001||", "| |0| \n"},
+    {" |y4|=|11111000||", "|+|0| \n"}, {" |y5| |01111100||", "| |1| \n"},
+    {" |y6| |00111110||", "| |1| \n"}, {" |y7| |00011111||", "| |0| \n"},
+};
+
+// Under the equation, a bracket from the y column to the worked entry.
+constexpr const char* kBracketSides =
+    "  |                                                         |\n";
+constexpr const char* kBracketFoot =
+    "  |_________________________________________________________|\n";
+
+// The box around entry (3,3) of the grid at (48, 5).
+struct Mark {
+  int x;
+  int y;
+  const char* text;
+};
+
+constexpr Mark kBoxMarks[] = {
+    {59, 11, "|"}, {59, 12, "|"}, {60, 12, "_"}, {61, 12, "_"},
+    {62, 12, "_"}, {63, 11, "|"}, {63, 12, "|"},
+};
+
+constexpr TextRow kLinearTransformationText[] = {
+    {18, "The second opetation applies a linear transformation"},
+    {19, "from GF(2^8) to GF(2^8) for every entry (byte) of the matrix."},
+    {20, "The inputs are the bits x7,..,x0 in a[j,i]^-1 and the"},
+    {21, "outputs are y7,..,y0, this is the new  element B[j,i]"},
+    {22, "And this is the final output in the transformation SubByte"},
+};
+
+constexpr TextRow kShiftRowText[] = {
+    {17, "This transformation is applied to the rows of  B[j,i], it"},
+    {18, "shifts   bytes in the rows.  Row  1 is not shifted,"},
+    {19, "row 2 is shifted 1 byte,  row 3 shifted 2 bytes"},
+    {20, "and  row 4, 3 bytes  (this is in our case of 128b)."},
+    {21, "In the case of  192 the same applies. In the case of 256 "},
+    {22, "the only change is that rows 3 and 4 are shifted 3 and 4 bytes"},
+    {23, "respectively"},
+};
+
+constexpr TextRow kMixColumnText[] = {
+    {17, "This transformation is applied to the columns of B[j,i].\n"},
+    {18, "We can see each column as a polynomial  of  GF(2^8)[x] \n"},
+    {19, "So Mixcolumn multiplies each column by the constant polynomial\n "},
+    {20, "  c(x)=03x^3 + 01x^2 + 01x + 02,   modulus   x^4 + 1 \n"},
+    {21, "The coeficients are shown in hexadecimal, and they are in GF(2^8).\n"},
+};
+
+constexpr TextRow kKeyAdditionText[] = {
+    {17, "This transformation only does an XOR between every entry the matrix"},
+    {18, "B[j,i] and every entry of  K[r][j,i] from the Key schedule."},
+    {19, " B[j,i] = B[j,i] XOR K[r][j,i]."},
+    {20, "This is the final of the round r, and the parcial vector test CT[r]"},
+};
+
+// ---------------------------------------------------------------------------
+// Drawing elements
+// ---------------------------------------------------------------------------
+
+void drawRoundHeader(int r, const char* title) {
+  console::gotoxy(15, 1);
+  console::printf("Round ");
+  console::printf("%d", r);
+  console::printf("%s", title);
+}
+
+// The final round's screens name the round in words; the caller gives the
+// words, since the last screen has them without the trailing blank.
+void drawFinalRoundHeader(const char* finalRound, const char* title) {
+  console::gotoxy(15, 1);
+  console::printf("%s", finalRound);
+  console::printf("%s", title);
+}
+
+// Each column as a strip between bars, so that the column mixing reads as
+// an operation on columns. Neighbouring strips share a bar.
+void drawColumnBarGrid(int x0, int y0, const BlockMatrix& m) {
+  for (int i = 0; i < 4; ++i) {
+    for (int j = 0; j < 4; ++j) {
+      console::gotoxy(x0 + 5 * i, y0 + 2 * j);
+      console::printf("| ");
+      console::printf("%02X ", m[j][i]);
+      console::printf("|");
+      if (j != 3) {
+        console::gotoxy(x0 + 5 * i, y0 + 2 * j + 1);
+        console::printf("|");
+        console::gotoxy(x0 + 5 * i + 5, y0 + 2 * j + 1);
+        console::printf("|");
+      }
+    }
+  }
+}
+
+// Lines between the rows of a grid at (x, 5), so that the row shift reads
+// as an operation on rows.
+void drawRowRules(int x) {
+  for (int y = 4; y <= 12; y += 2) {
+    console::gotoxy(x, y);
+    console::printf("--------------");
+  }
+}
+
+// The substitution has been applied, so each entry holds S(b) for the b
+// that stood there: taking off the affine part of S leaves b's inverse.
+// X keeps the bits of the last entry, (3,3), for the next screen.
+void drawInverses(const BlockMatrix& a, BitVector& X) {
+  for (int i = 0; i < 4; ++i) {
+    for (int j = 0; j < 4; ++j) {
+      console::gotoxy(45 + 4 * i, 5 + 2 * j);
+      BitVector B;
+      hextobin(a[j][i], B);
+      BitVector Y;
+      for (int k = 0; k < 8; ++k) {
+        Y[k] = B[7 - k];
+      }
+      TLI(X, Y);
+      int XE = 0;
+      for (int k = 0; k < 8; ++k) {
+        XE += X[k] << k;
+      }
+      console::printf("%02X ", XE);
+    }
+  }
+}
+
+// The state on the left, the round key in the middle, their sum on the
+// right; the key addition itself happens between the first two grids.
+void drawKeyAddition(BlockMatrix& a, const BlockMatrix& k, std::uint8_t BC) {
+  drawMatrixGrid(10, 5, a);
+  console::printf("\n\n");
+  KeyAddition(a, k, BC);
+  console::gotoxy(28, 8);
+  console::printf("XOR");
+  drawMatrixGrid(35, 5, k);
+  console::gotoxy(52, 8);
+  console::printf("=");
+  drawMatrixGrid(56, 5, a);
+}
+
+// ---------------------------------------------------------------------------
+// Screens
+// ---------------------------------------------------------------------------
+
+void drawInitialKeyAdditionScreen(BlockMatrix& a, const BlockMatrix& k, std::uint8_t BC) {
+  console::clrscr();
+  console::printf("                 2)            START ENCRYPTION\n\n");
+  console::printf("                     Initial round        KEY-ADDITION \n");
+  console::gotoxy(14, 5);
+  console::printf("B[j,i]");
+  drawMatrixGrid(10, 8, a);
+  console::printf("\n\n");
+  KeyAddition(a, k, BC);
+  console::gotoxy(28, 11);
+  console::printf("XOR");
+  console::gotoxy(38, 5);
+  console::printf("K[0][j,i]");
+  drawMatrixGrid(35, 8, k);
+  console::gotoxy(52, 11);
+  console::printf("=");
+  console::gotoxy(60, 5);
+  console::printf("B[j,i]");
+  drawMatrixGrid(56, 8, a);
+  drawTextRows(kInitialKeyAdditionText);
+  console::waitForEnter();
+}
+
+// The first step of the substitution: the whole of S is applied, but the
+// screen shows only the multiplicative inverses.
+void drawByteSubstitutionScreen(BlockMatrix& a, int r, std::uint8_t BC, BitVector& X) {
+  console::clrscr();
+  drawRoundHeader(r, "          BYTE-SUBSTITUTION \n");
+  console::gotoxy(28, 8);
+  console::printf("a[j,i]^-1   =");
+  drawMatrixGrid(10, 5, a);
+  console::printf("\n\n");
+  drawTextRows(kByteSubstitutionText);
+  Substitution(a, S, BC);
+  drawInverses(a, X);
+  console::waitForEnter();
+}
+
+// The second step, worked out for entry (3,3): X holds the bits of its
+// inverse, and the state already holds the result.
+void drawLinearTransformationScreen(const BlockMatrix& a, const BitVector& X) {
+  console::clrscr();
+  console::gotoxy(15, 1);
+  console::printf("Linear Transformation LT \n\n");
+  console::printf("Here is the calculation for the entry (3,3), LT(a[3,3]^-1)");
+  console::gotoxy(1, 5);
+  for (int k = 0; k < 8; ++k) {
+    console::printf("%s", kEquationLines[k].before);
+    console::printf("%d", X[k]);
+    console::printf("%s", kEquationLines[k].after);
+  }
+  console::printf("%s", kBracketSides);
+  console::printf("%s", kBracketFoot);
+  for (const Mark& mark : kBoxMarks) {
+    console::gotoxy(mark.x, mark.y);
+    console::printf("%s", mark.text);
+  }
+  console::gotoxy(30, 8);
+  console::printf("LT(a[j,i]^-1) =");
+  drawMatrixGrid(48, 5, a);
+  drawTextRows(kLinearTransformationText);
+  console::waitForEnter();
+}
+
+void drawShiftRowScreen(BlockMatrix& a, int r, std::uint8_t BC) {
+  console::clrscr();
+  drawRoundHeader(r, "          SHIFT-ROW \n");
+  drawMatrixGrid(10, 5, a);
+  console::printf("\n\n");
+  drawRowRules(10);
+  ShiftRow(a, 0, BC);
+  console::gotoxy(28, 8);
+  console::printf("Shift(a[j]) =");
+  drawMatrixGrid(45, 5, a);
+  drawRowRules(45);
+  drawTextRows(kShiftRowText);
+  console::waitForEnter();
+}
+
+void drawMixColumnScreen(BlockMatrix& a, int r, std::uint8_t BC) {
+  console::clrscr();
+  drawRoundHeader(r, "          MIX-COLUMN \n");
+  drawColumnBarGrid(10, 5, a);
+  console::printf("\n\n");
+  MixColumn(a, BC);
+  console::gotoxy(32, 8);
+  console::printf("MixCol(a[j]) =");
+  drawColumnBarGrid(48, 5, a);
+  drawTextRows(kMixColumnText);
+  console::waitForEnter();
+}
+
+// Ends round r: the state is now the round's partial result CT[r].
+void drawKeyAdditionScreen(BlockMatrix& a, int r, const BlockMatrix& k, std::uint8_t BC) {
+  console::clrscr();
+  drawRoundHeader(r, "          KEY-ADDITION \n");
+  drawKeyAddition(a, k, BC);
+  console::gotoxy(6, 22);
+  console::printf("CT[");
+  console::printf("%d", r);
+  console::printf("] =   ");
+  printBytes(a);
+  drawTextRows(kKeyAdditionText);
+  console::waitForEnter();
+}
+
+void drawFinalByteSubstitutionScreen(BlockMatrix& a, std::uint8_t BC) {
+  console::clrscr();
+  drawFinalRoundHeader("Final Round ", "          BYTE-SUBSTITUTION \n");
+  drawMatrixGrid(10, 5, a);
+  console::printf("\n\n");
+  Substitution(a, S, BC);
+  console::gotoxy(28, 8);
+  console::printf("S(a[j,i])   =");
+  drawMatrixGrid(45, 5, a);
+  console::waitForEnter();
+}
+
+void drawFinalShiftRowScreen(BlockMatrix& a, std::uint8_t BC) {
+  console::clrscr();
+  drawFinalRoundHeader("Final Round ", "          SHIFT-ROW \n");
+  drawMatrixGrid(10, 5, a);
+  console::printf("\n\n");
+  ShiftRow(a, 0, BC);
+  console::gotoxy(28, 8);
+  console::printf("Shift(a[j]) =");
+  drawMatrixGrid(45, 5, a);
+  console::waitForEnter();
+}
+
+// The last key addition leaves the ciphertext in the state.
+void drawFinalKeyAdditionScreen(BlockMatrix& a, const BlockMatrix& k, std::uint8_t BC) {
+  console::clrscr();
+  drawFinalRoundHeader("Final Round", "          KEY-ADDITION \n");
+  drawKeyAddition(a, k, BC);
+  console::gotoxy(3, 20);
+  console::printf("Cipher Text CT = ");
+  printBytes(a);
+  console::waitForEnter();
+}
+
+}  // namespace
+
+int rijndaelEncrypt(BlockMatrix& a, int /*keyBits*/, int /*blockBits*/, const RoundKeyArray& rk) {
+  // Only the 128-bit key and block exist here, whatever the caller says.
+  constexpr int BC = 4;
+  constexpr int ROUNDS = 10;
+  // The bits of the last inverse shown, which each round's LT screen works
+  // through.
+  BitVector X{};
+
+  drawInitialKeyAdditionScreen(a, rk[0], BC);
+  for (int r = 1; r < ROUNDS; ++r) {
+    drawByteSubstitutionScreen(a, r, BC, X);
+    drawLinearTransformationScreen(a, X);
+    drawShiftRowScreen(a, r, BC);
+    drawMixColumnScreen(a, r, BC);
+    drawKeyAdditionScreen(a, r, rk[r], BC);
+  }
+  drawFinalByteSubstitutionScreen(a, BC);
+  drawFinalShiftRowScreen(a, BC);
+  drawFinalKeyAdditionScreen(a, rk[ROUNDS], BC);
+  console::clrscr();
+  return 0;
+}
