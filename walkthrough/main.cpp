@@ -4,6 +4,7 @@
 
 #include "cipher/block.hpp"
 #include "console/console.hpp"
+#include "walkthrough/encrypt.hpp"
 #include "walkthrough/intro.hpp"
 #include "walkthrough/keysched.hpp"
 
@@ -24,7 +25,7 @@ int main() {
   console::clrscr();
   rijndaelKeySched(clave, 128, 128, W);
   console::textcolor(14);
-  // The encryption joins the run here.
+  rijndaelEncrypt(A, 128, 128, W);
   console::textcolor(15);
 
   showResults(A, W);
