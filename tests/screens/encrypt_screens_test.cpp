@@ -211,11 +211,10 @@ TEST_P(EncryptPartialResult, ShowsOnItsKeyAdditionScreen) {
   const PartialResult& result = GetParam();
   const screens::Screen& screen = stageScreen(6 + 5 * (result.round - 1));
   EXPECT_TRUE(showsGrid(screen, Layout::Matrix, 56, 5, result.bytes));
-  const std::string line = "CT[" + std::to_string(result.round) + "] =   " + result.bytes + " ";
-  EXPECT_EQ(screen.textAt(6, 22, static_cast<int>(line.size())), line) << screen.dump();
-  EXPECT_EQ(
-      screen.textAt(6 + static_cast<int>(line.size()), 22, 75 - static_cast<int>(line.size())),
-      std::string(75 - line.size(), ' '));
+  // From column 6, and nothing else on the row.
+  std::string row = "     CT[" + std::to_string(result.round) + "] =   " + result.bytes + " ";
+  row.resize(80, ' ');
+  EXPECT_EQ(screen.row(22), row) << screen.dump();
 }
 
 INSTANTIATE_TEST_SUITE_P(Stage, EncryptPartialResult, testing::ValuesIn(kPartialResults));
