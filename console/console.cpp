@@ -12,6 +12,7 @@
 
 #include <fcntl.h>
 #include <sys/ioctl.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -152,6 +153,13 @@ void installSignalHandlers() {
   }
 }
 
+// A line break on the terminal must also return the cursor to column 1; the
+// line discipline does that itself unless output processing is off.
+bool terminalAddsCarriageReturn(int fd) {
+  termios mode{};
+  return ::tcgetattr(fd, &mode) == 0 && (mode.c_oflag & OPOST) && (mode.c_oflag & ONLCR);
+}
+
 void measureWindow(int fd) {
   windowWidth = kDefaultWidth;
   windowHeight = kDefaultHeight;
@@ -214,9 +222,7 @@ void attach(int inFd, int outFd, int controlFd) {
   } else {
     control = nullptr;
   }
-  // A terminal's line discipline may add the carriage return itself; sending
-  // it anyway keeps the cursor right whatever mode the terminal is in.
-  newlineAsCrLf = control == &textSink;
+  newlineAsCrLf = control == &textSink && !terminalAddsCarriageReturn(outFd);
   measureWindow(controlFd);
   attribute = 0x07;
 

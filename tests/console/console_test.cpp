@@ -96,6 +96,31 @@ TEST_F(ConsoleTest, ControlSequencesGoToTheControllingTerminal) {
   EXPECT_EQ(terminal.drain(), "\x1b[H\x1b[2J");
 }
 
+// On a terminal a line break must also bring the cursor back to column 1;
+// the line discipline adds the carriage return unless output processing is
+// off, and then the console writes it.
+TEST_F(ConsoleTest, LineBreakOnATerminalReturnsToColumnOne) {
+  for (bool processing : {true, false}) {
+    int master = -1;
+    int slave = -1;
+    ASSERT_EQ(::openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
+    termios mode{};
+    ::tcgetattr(slave, &mode);
+    mode.c_oflag = processing ? (mode.c_oflag | OPOST | ONLCR) : (mode.c_oflag & ~OPOST);
+    ::tcsetattr(slave, TCSANOW, &mode);
+    console::attach(-1, slave, slave);
+    console::printf("a\nb");
+    console::flush();
+    ::fcntl(master, F_SETFL, O_NONBLOCK);
+    char bytes[16] = {};
+    const ssize_t got = ::read(master, bytes, sizeof bytes);
+    EXPECT_EQ(std::string(bytes, got > 0 ? got : 0), "a\r\nb")
+        << "output processing " << processing;
+    ::close(slave);
+    ::close(master);
+  }
+}
+
 // Without a window size to read, the window is 80 x 25.
 TEST_F(ConsoleTest, PositionsOutsideTheDefaultWindowAreIgnored) {
   Pipe out;
