@@ -13,13 +13,6 @@ constexpr char kTestValuesAddress[] = "http://csrc.nist.gov/CryptoToolkit/aes/ri
 // Set at build time (AES_TUTORIAL_CONTACT) by whoever packages the tutorial.
 constexpr char kContactAddress[] = AES_TUTORIAL_CONTACT;
 
-template <std::size_t N>
-void printLines(const char* const (&lines)[N]) {
-  for (const char* text : lines) {
-    console::printf("%s", text);
-  }
-}
-
 constexpr const char* kScreen1[] = {
     "  The Rijndael Algorithm is a block cipher that  encrypt blocks of 128,\n",
     "  192, or 256 bits, and uses symetric keys of 128, 192 or 256 bits.\n",
@@ -116,7 +109,7 @@ void drawAlgorithmScreen() {
   console::gotoxy(28, 2);
   console::printf("Algorithm AES(Rijndael)\n\n\n\n\n");
   console::textcolor(14);
-  printLines(kScreen1);
+  printTexts(kScreen1);
   console::waitForEnter();
 }
 
@@ -125,25 +118,24 @@ void drawAlgorithmScreen() {
 void drawDiagramScreen() {
   console::clrscr();
   console::gotoxy(22, 2);
-  printLines(kScreen2);
+  printTexts(kScreen2);
   console::gotoxy(60, 24);
   console::printf("Press Enter....");
   console::textcolor(15);
   console::readCharacter();
 }
 
-void drawFixedScreen(const char* const* lines, std::size_t count) {
+template <std::size_t N>
+void drawFixedScreen(const char* const (&lines)[N]) {
   console::clrscr();
   console::gotoxy(2, 2);
-  for (std::size_t n = 0; n < count; ++n) {
-    console::printf("%s", lines[n]);
-  }
+  printTexts(lines);
 }
 
 void drawPlanScreen() {
-  drawFixedScreen(kScreen5, std::size(kScreen5));
+  drawFixedScreen(kScreen5);
   console::printf("   %s \n\n", kTestValuesAddress);
-  printLines(kScreen5Closing);
+  printTexts(kScreen5Closing);
   console::waitForEnter();
 }
 
@@ -152,9 +144,9 @@ void drawPlanScreen() {
 void showIntroduction() {
   drawAlgorithmScreen();
   drawDiagramScreen();
-  drawFixedScreen(kScreen3, std::size(kScreen3));
+  drawFixedScreen(kScreen3);
   console::waitForEnter();
-  drawFixedScreen(kScreen4, std::size(kScreen4));
+  drawFixedScreen(kScreen4);
   console::waitForEnter();
   drawPlanScreen();
 }

@@ -1,6 +1,5 @@
 #include "walkthrough/keysched.hpp"
 
-#include <cstddef>
 #include <cstdint>
 
 #include "cipher/tables.hpp"
@@ -50,13 +49,6 @@ constexpr const char* kRuleTexts[] = {
     "   and RC[k]  =  X*RC[k-1] =  X^(k-1), are elements in  GF(2^8).\n",
     "   k = i/4, i = 4,8,12,...,44\n",
 };
-
-template <std::size_t N>
-void printTexts(const char* const (&texts)[N]) {
-  for (const char* text : texts) {
-    console::printf("%s", text);
-  }
-}
 
 // ---------------------------------------------------------------------------
 // Expansion steps shared by several screens.

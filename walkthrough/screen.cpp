@@ -9,6 +9,12 @@ void drawTextRows(const TextRow* rows, std::size_t count) {
   }
 }
 
+void printTexts(const char* const* texts, std::size_t count) {
+  for (std::size_t n = 0; n < count; ++n) {
+    console::printf("%s", texts[n]);
+  }
+}
+
 void drawMatrixGrid(int x0, int y0, const BlockMatrix& m) {
   for (int i = 0; i < 4; ++i) {
     for (int j = 0; j < 4; ++j) {

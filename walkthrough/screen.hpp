@@ -21,6 +21,15 @@ void drawTextRows(const TextRow (&rows)[N]) {
   drawTextRows(rows, N);
 }
 
+// Prints the texts one after the other from the cursor, so the line breaks
+// inside them place every line.
+void printTexts(const char* const* texts, std::size_t count);
+
+template <std::size_t N>
+void printTexts(const char* const (&texts)[N]) {
+  printTexts(texts, N);
+}
+
 // The usual picture of a matrix: entry [j][i] as "%02X " at
 // (x0 + 4 * i, y0 + 2 * j), column by column.
 void drawMatrixGrid(int x0, int y0, const BlockMatrix& m);
