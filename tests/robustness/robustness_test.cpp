@@ -348,14 +348,42 @@ INSTANTIATE_TEST_SUITE_P(Windows, TerminalSize,
 
 // ------------------------------------------------------ redirected output
 
-// A file gets the printed text alone, exactly as the terminal showed it,
-// while the terminal still gets cleared, and its pen reset, at the end.
-TEST(RedirectedOutput, FileHoldsThePlainText) {
+// Where standard output goes when it is not the terminal.
+struct RedirectCase {
+  const char* name;
+  Options (*options)();
+};
+void PrintTo(const RedirectCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+// A file, written by the tutorial itself.
+Options toAFile() {
   Options options = tutorial();
   options.input = Input::DevNull;
   options.output = Output::File;
+  return options;
+}
+
+// A pipe to cat, which writes the file; pipefail gives the run the
+// tutorial's status unless it is 0.
+Options toAPipe() {
+  Options options = tutorial();
+  options.program = "/bin/bash";
+  options.arguments = {"-c", "set -o pipefail; \"$0\" < /dev/null | cat", AES_TUTORIAL_BINARY};
+  options.output = Output::File;
+  return options;
+}
+
+const RedirectCase kRedirects[] = {{"File", toAFile}, {"Pipe", toAPipe}};
+
+class RedirectedOutput : public ::testing::TestWithParam<RedirectCase> {};
+
+// The printed text alone, exactly as the terminal showed it, while the
+// terminal still gets cleared, and its pen reset, at the end.
+TEST_P(RedirectedOutput, GetsThePlainText) {
   Session session;
-  ASSERT_TRUE(session.start(options));
+  ASSERT_TRUE(session.start(GetParam().options()));
   const int status = session.waitExit();
   const std::string text = session.outputFile();
   EXPECT_TRUE(completed(session, status, text));
@@ -363,21 +391,8 @@ TEST(RedirectedOutput, FileHoldsThePlainText) {
   EXPECT_EQ(text, textOnATerminal());
 }
 
-// The same through a pipe (to cat, which writes the file); pipefail gives the
-// run the tutorial's status unless it is 0.
-TEST(RedirectedOutput, PipeGetsThePlainText) {
-  Options options = tutorial();
-  options.program = "/bin/bash";
-  options.arguments = {"-c", "set -o pipefail; \"$0\" < /dev/null | cat", AES_TUTORIAL_BINARY};
-  options.output = Output::File;
-  Session session;
-  ASSERT_TRUE(session.start(options));
-  const int status = session.waitExit();
-  const std::string text = session.outputFile();
-  EXPECT_TRUE(completed(session, status, text));
-  EXPECT_EQ(text.find('\x1b'), std::string::npos);
-  EXPECT_EQ(text, textOnATerminal());
-}
+INSTANTIATE_TEST_SUITE_P(Outputs, RedirectedOutput, ::testing::ValuesIn(kRedirects),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A terminal that cannot move the cursor gets plain text; Enter at every
 // pause still goes through all the screens.
