@@ -1,109 +1,98 @@
-// The console on a Unix terminal.
+// The console: everything about what the terminal shows, the same on every
+// platform. The device beneath it (device.hpp) only moves bytes.
 //
 // Every control sequence this program writes is here, and nowhere else
 // (ECMA-48; CSI is ESC [):
 //   CSI H               cursor to the top left cell (CUP)
 //   CSI row ; col H     cursor to a cell (CUP)
-//   CSI 2 J             erase the whole display (ED)
-//   CSI n m             graphic rendition (SGR): 30-37 and 90-97 pick the
-//                       foreground, 5 and 25 turn blinking on and off,
-//                       0 restores the terminal's defaults
+//   CSI 2 J             erase the whole display (ED), in the current
+//                       background
+//   CSI n ; ... m       graphic rendition (SGR): 0 restores the terminal's
+//                       defaults, 5 turns blinking on, 30-37 and 90-97 pick
+//                       the foreground, 40-47 the background
 #include "console/console.hpp"
 
-#include <fcntl.h>
-#include <sys/ioctl.h>
-#include <termios.h>
-#include <unistd.h>
-
 #include <atomic>
-#include <cerrno>
-#include <csignal>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
 
+#include "console/device.hpp"
+
 namespace console {
+
+Output textOutput;
+Output screenOutput;
+const char kResetAttributes[5] = "\x1b[0m";
+
 namespace {
+
+using device::Destination;
 
 constexpr char kCursorHome[] = "\x1b[H";
 constexpr char kEraseDisplay[] = "\x1b[2J";
-constexpr char kResetAttributes[] = "\x1b[0m";
-
-constexpr int kDefaultWidth = 80;
-constexpr int kDefaultHeight = 25;
+constexpr char kLineBreak[] = "\r\n";
 constexpr int kEndOfInput = -1;
-// Ctrl+Z: the end-of-input character of the console this tutorial was
-// first written for; honoured when it is typed at a terminal.
+// Ctrl+Z. A terminal delivers it as a character only when its line
+// discipline does not turn it into a stop (ISIG off, or typed after Ctrl+V);
+// typed at a terminal, it ends the input as Ctrl+D would.
 constexpr char kSubstitute = 26;
+
+Terminal terminal;
+int attribute = 0x07;
 
 // ---------------------------------------------------------------------------
 // Output: bytes are gathered here and written in one piece.
 
-struct Sink {
-  int fd = -1;
-  // Read by the signal handlers, so it is only ever updated after the bytes
-  // it covers are in place.
-  volatile std::sig_atomic_t length = 0;
-  char data[32768];
-};
+// screenOutput holds every byte the terminal was sent since the last clrscr.
+bool screenWhole = true;
+// The terminal's cursor stands at column 1: the last thing drawn there is
+// the echo of a line end the user typed.
+bool atLineStart = true;
 
-Sink textSink;
-Sink controlSink;
-Sink* text = nullptr;     // printed text
-Sink* control = nullptr;  // control sequences; null when they have nowhere to go
-bool newlineAsCrLf = false;
-
-int windowWidth = kDefaultWidth;
-int windowHeight = kDefaultHeight;
-int attribute = 0x07;
-
-// Async-signal-safe. A failed write is dropped on purpose: a closed pipe or
-// a hung-up terminal leaves nowhere to report it, and the tutorial goes on.
-void writeAll(int fd, const char* bytes, std::size_t count) {
-  while (count > 0) {
-    const ssize_t written = ::write(fd, bytes, count);
-    if (written < 0 && errno == EINTR) {
-      continue;
+void deliver(Destination destination, Output& out) {
+  if (out.sent < out.length) {
+    device::write(destination, out);
+    if (destination == Destination::kScreen || terminal.textOnTerminal) {
+      atLineStart = false;
     }
-    if (written <= 0) {
-      return;
-    }
-    bytes += written;
-    count -= static_cast<std::size_t>(written);
   }
 }
 
-void flushSink(Sink& sink) {
-  if (sink.length > 0) {
-    writeAll(sink.fd, sink.data, static_cast<std::size_t>(sink.length));
-    sink.length = 0;
-  }
+// Empties an output whose bytes are all delivered. The length goes first, so
+// that a signal handler never sees delivered bytes as pending.
+void empty(Output& out) {
+  out.length = 0;
+  out.sent = 0;
 }
 
-void append(Sink& sink, const char* bytes, std::size_t count) {
-  if (static_cast<std::size_t>(sink.length) + count > sizeof sink.data) {
-    flushSink(sink);
-    if (count > sizeof sink.data) {
-      writeAll(sink.fd, bytes, count);
-      return;
+void append(Destination destination, Output& out, const char* bytes, std::size_t count) {
+  if (static_cast<std::size_t>(out.length) + count > sizeof out.data) {
+    // Only a screen larger than the buffer gets here; it arrives in pieces.
+    deliver(destination, out);
+    empty(out);
+    if (destination == Destination::kScreen) {
+      screenWhole = false;
     }
   }
-  std::memcpy(sink.data + sink.length, bytes, count);
+  std::memcpy(out.data + out.length, bytes, count);
   std::atomic_signal_fence(std::memory_order_seq_cst);
-  sink.length = sink.length + static_cast<std::sig_atomic_t>(count);
+  out.length = out.length + static_cast<std::sig_atomic_t>(count);
 }
 
 void appendText(const char* bytes, std::size_t count) {
-  if (text != nullptr) {
-    append(*text, bytes, count);
+  if (terminal.showsText) {
+    append(Destination::kScreen, screenOutput, bytes, count);
+  } else {
+    append(Destination::kText, textOutput, bytes, count);
   }
 }
 
 void appendControl(const char* bytes, std::size_t count) {
-  if (control != nullptr) {
-    append(*control, bytes, count);
+  if (terminal.drawn) {
+    append(Destination::kScreen, screenOutput, bytes, count);
   }
 }
 
@@ -111,71 +100,49 @@ void appendControl(const char* sequence) {
   appendControl(sequence, std::strlen(sequence));
 }
 
-// ---------------------------------------------------------------------------
-// Leaving the terminal as it was found.
+// The text palette has blue in bit 0 and red in bit 2; SGR counts the other
+// way round.
+int sgrColour(int colour) {
+  return ((colour & 1) << 2) | (colour & 2) | ((colour & 4) >> 2);
+}
 
-void restoreTerminal() {
-  if (control != nullptr) {
-    append(*control, kResetAttributes, sizeof kResetAttributes - 1);
+// The pen becomes the attribute and nothing else: its foreground (bit 3 the
+// bright half of the palette), its background and its blink bit.
+void appendPen() {
+  const int foreground = (attribute & 0x08 ? 90 : 30) + sgrColour(attribute & 0x07);
+  const int background = 40 + sgrColour((attribute >> 4) & 0x07);
+  char sequence[32];
+  const int length = std::snprintf(sequence, sizeof sequence, "\x1b[0;%s%d;%dm",
+                                   attribute & 0x80 ? "5;" : "", foreground, background);
+  appendControl(sequence, static_cast<std::size_t>(length));
+}
+
+// Draws the current screen again, whole, after the terminal was used by
+// someone else (the program was stopped and continued).
+void redraw() {
+  if (terminal.drawn && screenWhole) {
+    screenOutput.sent = 0;
+    device::write(Destination::kScreen, screenOutput);
+  }
+}
+
+// Leaving the terminal as it was found, with the shell's prompt on a line of
+// its own.
+void finish() {
+  appendControl(kResetAttributes);
+  if (!atLineStart && terminal.drawn) {
+    appendControl(kLineBreak);
+  } else if (!atLineStart && terminal.textOnTerminal) {
+    appendText(kLineBreak, sizeof kLineBreak - 1);
   }
   flush();
-}
-
-// Only async-signal-safe work: write what is pending, reset the colours,
-// then die of the same signal with its default action.
-extern "C" void onFatalSignal(int signal) {
-  for (Sink* sink : {text, control}) {
-    if (sink != nullptr && sink->length > 0) {
-      writeAll(sink->fd, sink->data, static_cast<std::size_t>(sink->length));
-      sink->length = 0;
-    }
-  }
-  if (control != nullptr) {
-    writeAll(control->fd, kResetAttributes, sizeof kResetAttributes - 1);
-  }
-  std::signal(signal, SIG_DFL);
-  std::raise(signal);
-}
-
-void installSignalHandlers() {
-  // SIGPIPE too: with the text going to a pipe, the colours still went to
-  // the terminal and must be reset when the reader goes away.
-  for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE}) {
-    struct sigaction previous {};
-    sigaction(signal, nullptr, &previous);
-    if (previous.sa_handler == SIG_IGN) {
-      continue;  // whoever started us wants it ignored (nohup, for one)
-    }
-    struct sigaction action {};
-    action.sa_handler = onFatalSignal;
-    sigemptyset(&action.sa_mask);
-    sigaction(signal, &action, nullptr);
-  }
-}
-
-// A line break on the terminal must also return the cursor to column 1; the
-// line discipline does that itself unless output processing is off.
-bool terminalAddsCarriageReturn(int fd) {
-  termios mode{};
-  return ::tcgetattr(fd, &mode) == 0 && (mode.c_oflag & OPOST) && (mode.c_oflag & ONLCR);
-}
-
-void measureWindow(int fd) {
-  windowWidth = kDefaultWidth;
-  windowHeight = kDefaultHeight;
-  winsize size{};
-  if (fd >= 0 && ::ioctl(fd, TIOCGWINSZ, &size) == 0 && size.ws_col > 0 && size.ws_row > 0) {
-    windowWidth = size.ws_col;
-    windowHeight = size.ws_row;
-  }
 }
 
 // ---------------------------------------------------------------------------
 // Input: a line buffer, one character taken per pause.
 
-int inputFd = -1;
-bool inputIsTerminal = false;
 bool inputEnded = false;
+bool afterReturn = false;  // the last character taken was a CR
 char line[512];
 std::size_t lineStart = 0;
 std::size_t lineEnd = 0;
@@ -183,8 +150,9 @@ std::size_t lineEnd = 0;
 bool fillLine() {
   flush();
   for (;;) {
-    const ssize_t got = ::read(inputFd, line, sizeof line);
-    if (got < 0 && errno == EINTR) {
+    const long got = device::read(line, sizeof line);
+    if (got == device::kResumed) {
+      redraw();
       continue;
     }
     if (got <= 0) {
@@ -193,70 +161,54 @@ bool fillLine() {
     }
     lineStart = 0;
     lineEnd = static_cast<std::size_t>(got);
+    atLineStart = device::inputIsEchoed() && line[lineEnd - 1] == '\n';
     return true;
   }
 }
 
-bool lineEmpty() {
-  return lineStart == lineEnd;
-}
-
 }  // namespace
 
-void attach(int inFd, int outFd, int controlFd) {
+void start(const Terminal& found) {
   static bool once = false;
   if (!once) {
     once = true;
-    std::atexit(restoreTerminal);
-    installSignalHandlers();
+    std::atexit(finish);
   }
-  flush();
-
-  textSink.fd = outFd;
-  text = &textSink;
-  if (controlFd == outFd) {
-    control = &textSink;
-  } else if (controlFd >= 0) {
-    controlSink.fd = controlFd;
-    control = &controlSink;
-  } else {
-    control = nullptr;
-  }
-  newlineAsCrLf = control == &textSink && !terminalAddsCarriageReturn(outFd);
-  measureWindow(controlFd);
+  terminal = found;
   attribute = 0x07;
+  empty(textOutput);
+  // The first screen is drawn over what the terminal showed; drawn again,
+  // it starts on a cleared window in the terminal's own colours. These bytes
+  // open the record of the screen but are never sent with it.
+  empty(screenOutput);
+  if (terminal.drawn) {
+    for (const char* sequence : {kResetAttributes, kCursorHome, kEraseDisplay}) {
+      appendControl(sequence);
+    }
+    screenOutput.sent = screenOutput.length;
+  }
+  screenWhole = true;
+  atLineStart = true;
 
-  inputFd = inFd;
-  inputIsTerminal = ::isatty(inFd) == 1;
   inputEnded = false;
+  afterReturn = false;
   lineStart = lineEnd = 0;
 }
 
-void attachStandardStreams() {
-  // A descriptor closed by the caller must not be taken by the terminal we
-  // open below, or text would end up where control sequences go.
-  for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
-    if (::fcntl(fd, F_GETFD) == -1 && errno == EBADF) {
-      ::open("/dev/null", fd == STDIN_FILENO ? O_RDONLY : O_WRONLY);
-    }
-  }
-  const char* term = std::getenv("TERM");
-  const bool dumb = term != nullptr && std::strcmp(term, "dumb") == 0;
-  int controlFd = -1;
-  if (!dumb) {
-    controlFd = ::isatty(STDOUT_FILENO) == 1 ? STDOUT_FILENO
-                                             : ::open("/dev/tty", O_WRONLY | O_NOCTTY | O_CLOEXEC);
-  }
-  attach(STDIN_FILENO, STDOUT_FILENO, controlFd);
-}
-
 void clrscr() {
+  // A new screen starts the record, unless bytes before it still wait for
+  // the terminal: then the record goes on, and a redraw replays them too.
+  if (screenOutput.sent == screenOutput.length) {
+    empty(screenOutput);
+    screenWhole = true;
+  }
+  appendPen();
   appendControl(kCursorHome);
   appendControl(kEraseDisplay);
 }
 
 void gotoxy(int x, int y) {
-  if (x < 1 || x > windowWidth || y < 1 || y > windowHeight) {
+  if (x < 1 || x > terminal.width || y < 1 || y > terminal.height) {
     return;
   }
   char sequence[32];
@@ -265,22 +217,8 @@ void gotoxy(int x, int y) {
 }
 
 void textcolor(int n) {
-  const int previous = attribute;
   attribute = (attribute & 0x70) | (n & 0x8F);
-  // The text palette has blue in bit 0 and red in bit 2; SGR counts the
-  // other way round. Bit 3 is the bright half of the palette.
-  const int colour = attribute & 0x0F;
-  const int sgrColour = ((colour & 1) << 2) | (colour & 2) | ((colour & 4) >> 2);
-  const int foreground = (colour & 8 ? 90 : 30) + sgrColour;
-  char sequence[32];
-  int length;
-  if ((attribute ^ previous) & 0x80) {
-    const int blink = attribute & 0x80 ? 5 : 25;
-    length = std::snprintf(sequence, sizeof sequence, "\x1b[%d;%dm", blink, foreground);
-  } else {
-    length = std::snprintf(sequence, sizeof sequence, "\x1b[%dm", foreground);
-  }
-  appendControl(sequence, static_cast<std::size_t>(length));
+  appendPen();
 }
 
 int printf(const char* format, ...) {
@@ -294,11 +232,12 @@ int printf(const char* format, ...) {
   }
   const std::size_t count =
       static_cast<std::size_t>(length) < sizeof formatted ? length : sizeof formatted - 1;
+  const bool addReturn = terminal.textOnTerminal && terminal.needsReturn;
   std::size_t runStart = 0;
   for (std::size_t n = 0; n < count; ++n) {
-    if (formatted[n] == '\n' && newlineAsCrLf) {
+    if (formatted[n] == '\n' && addReturn) {
       appendText(formatted + runStart, n - runStart);
-      appendText("\r\n", 2);
+      appendText(kLineBreak, 2);
       runStart = n + 1;
     }
   }
@@ -308,20 +247,24 @@ int printf(const char* format, ...) {
 
 int readCharacter() {
   flush();
-  if (inputEnded || (lineEmpty() && !fillLine())) {
-    return kEndOfInput;
+  for (;;) {
+    if (inputEnded || (lineStart == lineEnd && !fillLine())) {
+      return kEndOfInput;
+    }
+    const char c = line[lineStart++];
+    // A CR is the line end at once; the LF of a CR LF pair, in this read or
+    // the next, belongs to it and takes no pause of its own.
+    const bool pairedFeed = c == '\n' && afterReturn;
+    afterReturn = c == '\r';
+    if (pairedFeed) {
+      continue;
+    }
+    if (c == kSubstitute && device::inputIsTerminal()) {
+      inputEnded = true;
+      return kEndOfInput;
+    }
+    return c == '\r' ? '\n' : static_cast<unsigned char>(c);
   }
-  const char c = line[lineStart++];
-  if (c == kSubstitute && inputIsTerminal) {
-    inputEnded = true;
-    return kEndOfInput;
-  }
-  // CR LF is one line end, even when the pair is split across two reads.
-  if (c == '\r' && (!lineEmpty() || fillLine()) && line[lineStart] == '\n') {
-    ++lineStart;
-    return '\n';
-  }
-  return static_cast<unsigned char>(c);
 }
 
 void waitForEnter() {
@@ -331,12 +274,9 @@ void waitForEnter() {
 }
 
 void flush() {
-  if (text != nullptr) {
-    flushSink(*text);
-  }
-  if (control != nullptr && control != text) {
-    flushSink(*control);
-  }
+  deliver(Destination::kText, textOutput);
+  empty(textOutput);
+  deliver(Destination::kScreen, screenOutput);
 }
 
 }  // namespace console

@@ -5,18 +5,25 @@
 // before the program blocks for input, and at exit, so every screen arrives
 // whole. When standard output is not a terminal it receives the printed text
 // alone; cursor and colour then go to the controlling terminal, if any.
+//
+// The text attribute is drawn whole: clrscr paints the window in its
+// background, and printed text takes its foreground and background.
+// Stopped (Ctrl+Z) and continued, the program draws its screen again. When
+// the printed text cannot be written, the program says so on standard error
+// and ends with status 1.
 #pragma once
 
 namespace console {
 
-// Binds the console to standard input and output. Cursor and colour go to
+// Binds the console to standard input and output (on a Unix terminal; in a
+// web page, to the page's terminal emulator). Cursor and colour go to
 // standard output when it is a terminal, else to the controlling terminal
 // when one can be opened; TERM=dumb gets plain text. Call once, first.
 void attachStandardStreams();
 
-// The same with the descriptors given: text goes to outFd, control
-// sequences to controlFd (outFd itself, another terminal, or -1 for none).
-// The window is measured on controlFd; 80 x 25 when it cannot be.
+// Unix only: the same with the descriptors given. Text goes to outFd,
+// control sequences to controlFd (outFd itself, another terminal, or -1 for
+// none). The window is measured on controlFd; 80 x 25 when it cannot be.
 void attach(int inFd, int outFd, int controlFd);
 
 // Blanks the whole window and puts the cursor at (1, 1).
@@ -25,7 +32,8 @@ void clrscr();
 // ignored and the cursor stays where it is.
 void gotoxy(int x, int y);
 // Sets the text attribute to (attribute & 0x70) | (n & 0x8F): n's low nibble
-// picks one of the 16 text colours, bits 4-6 (the background) are kept.
+// picks one of the 16 text colours, bits 4-6 (the background, black at
+// start-up) are kept, bit 7 blinks.
 void textcolor(int n);
 // Formatted output at the cursor; \n goes to column 1 of the next row.
 int printf(const char* format, ...) __attribute__((format(printf, 1, 2)));

@@ -80,7 +80,7 @@ TEST_F(ConsoleTest, TerminalOutputGetsControlSequencesInOrder) {
   console::gotoxy(3, 20);
   console::printf("a\nb");
   console::waitForEnter();
-  EXPECT_EQ(out.drain(), "\x1b[H\x1b[2J\x1b[20;3Ha\r\nb\x1b[24;60HPress Enter....");
+  EXPECT_EQ(out.drain(), "\x1b[0;37;40m\x1b[H\x1b[2J\x1b[20;3Ha\r\nb\x1b[24;60HPress Enter....");
 }
 
 TEST_F(ConsoleTest, ControlSequencesGoToTheControllingTerminal) {
@@ -93,7 +93,7 @@ TEST_F(ConsoleTest, ControlSequencesGoToTheControllingTerminal) {
   console::printf("text\n");
   console::flush();
   EXPECT_EQ(out.drain(), "text\n");
-  EXPECT_EQ(terminal.drain(), "\x1b[H\x1b[2J");
+  EXPECT_EQ(terminal.drain(), "\x1b[0;37;40m\x1b[H\x1b[2J");
 }
 
 // On a terminal a line break must also bring the cursor back to column 1;
@@ -161,29 +161,17 @@ struct ColourCase {
 };
 
 // The text palette numbers blue as bit 0 and red as bit 2; SGR the other
-// way round. Bit 3 selects the bright half (SGR 90-97).
+// way round. Bit 3 selects the bright half (SGR 90-97). Bits 4-6, the
+// background, are black at start-up and kept by textcolor.
 const ColourCase kColours[] = {
-    {0, "\x1b[30m"},
-    {1, "\x1b[34m"},
-    {2, "\x1b[32m"},
-    {3, "\x1b[36m"},
-    {4, "\x1b[31m"},
-    {5, "\x1b[35m"},
-    {6, "\x1b[33m"},
-    {7, "\x1b[37m"},
-    {8, "\x1b[90m"},
-    {9, "\x1b[94m"},
-    {10, "\x1b[92m"},
-    {11, "\x1b[96m"},
-    {12, "\x1b[91m"},
-    {13, "\x1b[95m"},
-    {14, "\x1b[93m"},
-    {15, "\x1b[97m"},
-    // Bits 4-6 are the background, which textcolor leaves alone.
-    {0x7E, "\x1b[93m"},
+    {0, "\x1b[0;30;40m"},    {1, "\x1b[0;34;40m"},  {2, "\x1b[0;32;40m"},  {3, "\x1b[0;36;40m"},
+    {4, "\x1b[0;31;40m"},    {5, "\x1b[0;35;40m"},  {6, "\x1b[0;33;40m"},  {7, "\x1b[0;37;40m"},
+    {8, "\x1b[0;90;40m"},    {9, "\x1b[0;94;40m"},  {10, "\x1b[0;92;40m"}, {11, "\x1b[0;96;40m"},
+    {12, "\x1b[0;91;40m"},   {13, "\x1b[0;95;40m"}, {14, "\x1b[0;93;40m"}, {15, "\x1b[0;97;40m"},
+    {0x7E, "\x1b[0;93;40m"},
 };
 
-TEST_F(ConsoleTest, EachPaletteColourMapsToItsSgrForeground) {
+TEST_F(ConsoleTest, EachPaletteColourMapsToItsSgrForegroundOnBlack) {
   for (const ColourCase& c : kColours) {
     Pipe out;
     console::attach(-1, out.write, out.write);
@@ -200,7 +188,7 @@ TEST_F(ConsoleTest, BitSevenOfTheAttributeBlinks) {
   console::textcolor(0x8F);
   console::textcolor(15);
   console::flush();
-  EXPECT_EQ(out.drain(), "\x1b[5;93m\x1b[97m\x1b[25;97m");
+  EXPECT_EQ(out.drain(), "\x1b[0;5;93;40m\x1b[0;5;97;40m\x1b[0;97;40m");
 }
 
 struct InputCase {
@@ -214,8 +202,8 @@ const InputCase kInputs[] = {
     {"EnterAlone", "\n", {'\n', -1}},
     {"TypedAhead", "ab\n", {'a', 'b', '\n', -1, -1}},
     {"CrLfIsOneLineEnd", "x\r\n\r\n", {'x', '\n', '\n', -1}},
-    {"LoneCrStays", "\ry", {'\r', 'y', -1}},
-    {"CrAtTheEnd", "\r", {'\r', -1}},
+    {"LoneCrIsALineEnd", "\ry", {'\n', 'y', -1}},
+    {"CrAtTheEnd", "\r", {'\n', -1}},
     {"NulAndSubstituteFromAPipeAreCharacters", std::string("\0\x1a", 2), {0, 26, -1}},
 };
 

@@ -148,7 +148,13 @@ const std::string& textOnATerminal() {
     Session session;
     session.start(options);
     session.waitExit();
-    return printedText(session.transcript());
+    // Input ended at the end prompt, so the shell's prompt was given a line
+    // of its own; that line break is the terminal's, not printed text.
+    std::string printed = printedText(session.transcript());
+    const std::string shellLine = std::string(kEndPrompt) + "\n";
+    EXPECT_EQ(printed.rfind(shellLine), printed.size() - shellLine.size());
+    printed.pop_back();
+    return printed;
   }();
   return text;
 }

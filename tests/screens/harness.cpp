@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vterm.h>
@@ -369,9 +370,26 @@ bool Session::reap(bool wait) {
   return reaped_;
 }
 
-// The program waits at a pause when it sleeps in read(0, ...): syscall 0
-// with first argument 0 in /proc/<pid>/syscall, state S in /proc/<pid>/stat.
+// The program waits at a pause when it sleeps on standard input: in
+// read(0, ...), or in a ppoll with no timeout and a signal mask, which is how
+// it waits for input while letting a stop signal in. /proc/<pid>/syscall
+// gives the call and its arguments, /proc/<pid>/stat the state S.
 // *reads receives the count of read calls it has completed (syscr).
+namespace {
+
+bool waitsForInput(const std::string& syscall) {
+  std::istringstream fields(syscall);
+  long number = -1;
+  std::string first, second, timeout, mask;
+  fields >> number >> first >> second >> timeout >> mask;
+  if (number == SYS_read) {
+    return first == "0x0";
+  }
+  return number == SYS_ppoll && timeout == "0x0" && !mask.empty() && mask != "0x0";
+}
+
+}  // namespace
+
 bool Session::blockedInRead(long* reads) const {
   const std::string proc = "/proc/" + std::to_string(pid_) + "/";
   bool found = false;
@@ -384,8 +402,7 @@ bool Session::blockedInRead(long* reads) const {
       *reads = value;
     }
   }
-  const std::string syscall = readFile(proc + "syscall", &found);
-  if (syscall.rfind("0 0x0 ", 0) != 0) {
+  if (!waitsForInput(readFile(proc + "syscall", &found))) {
     return false;
   }
   const std::string stat = readFile(proc + "stat", &found);
