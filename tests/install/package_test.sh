@@ -14,7 +14,7 @@ package=$(find "$work" -maxdepth 1 -name 'aes-tutorial_*.deb' | head -n 1)
 [ -n "$package" ] || { echo "no package built"; cat "$work/cpack.log"; exit 1; }
 dpkg -x "$package" "$work/root"
 
-for file in usr/bin/aes-tutorial usr/share/man/man1/aes-tutorial.1; do
+for file in usr/bin/aes-tutorial usr/share/man/man1/aes-tutorial.1.gz usr/share/doc/aes-tutorial/copyright usr/share/doc/aes-tutorial/changelog.gz; do
   [ -f "$work/root/$file" ] || { echo "package lacks $file"; exit 1; }
 done
 
