@@ -40,12 +40,7 @@ $actual"
 dpkg -x "$package" "$work/root"
 doc=$work/root/usr/share/doc/aes-tutorial
 
-# gzip -9n: the header of RFC 1952 with no name, no time, and the flag of the
-# slowest compression.
-for file in "$doc/changelog.gz" "$work/root/usr/share/man/man1/aes-tutorial.1.gz"; do
-  header=$(head -c 10 "$file" | od -An -tx1 | tr -d ' \n')
-  [ "$header" = 1f8b0800000000000203 ] || fail "$file has the gzip header $header"
-done
+# lintian checks the compression; this checks what was compressed.
 zcat "$work/root/usr/share/man/man1/aes-tutorial.1.gz" | cmp -s - "$source/docs/aes-tutorial.1" ||
   fail "the packaged manual page differs from docs/aes-tutorial.1"
 
