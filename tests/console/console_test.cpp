@@ -8,7 +8,9 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -224,18 +226,67 @@ TEST_P(ConsoleInputTest, PausesTakeOneCharacterEach) {
 INSTANTIATE_TEST_SUITE_P(Inputs, ConsoleInputTest, ::testing::ValuesIn(kInputs),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(ConsoleTest, CrLfSplitAcrossTwoReadsIsOneLineEnd) {
+// A CR is the line end as soon as it arrives: the pause must not wait for
+// a byte that may never come (a pipe that sends one CR per key). Should an
+// LF follow, in the next read, it belongs to the same line end. The alarm
+// ends a console that waits instead.
+TEST_F(ConsoleTest, CrIsALineEndAtOnceAndItsLfTakesNoPause) {
   Pipe out;
   Pipe in;
   ::fcntl(in.read, F_SETFL, 0);
   console::attach(in.read, out.write, -1);
   in.put("a\r");
+  ::alarm(5);
   EXPECT_EQ(console::readCharacter(), 'a');
+  EXPECT_EQ(console::readCharacter(), '\n');
+  ::alarm(0);
   in.put("\nb");
   in.closeWrite();
-  EXPECT_EQ(console::readCharacter(), '\n');
   EXPECT_EQ(console::readCharacter(), 'b');
   EXPECT_EQ(console::readCharacter(), -1);
+}
+
+// A descriptor left non-blocking says "not now" (EAGAIN) until a key
+// comes; that is no end of input.
+TEST_F(ConsoleTest, NonBlockingInputWaitsForTheKey) {
+  Pipe out;
+  Pipe in;  // its reading end is non-blocking
+  console::attach(in.read, out.write, -1);
+  std::thread typist([&in] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    in.put("x");
+  });
+  EXPECT_EQ(console::readCharacter(), 'x');
+  typist.join();
+}
+
+// A non-blocking output that fills up takes the rest once it has room:
+// every byte arrives, in order.
+TEST_F(ConsoleTest, NonBlockingOutputLosesNothing) {
+  Pipe out;
+  ::fcntl(out.write, F_SETPIPE_SZ, 4096);
+  ::fcntl(out.write, F_SETFL, O_NONBLOCK);
+  console::attach(-1, out.write, -1);
+  std::string expected;
+  for (int n = 0; n < 300; ++n) {
+    console::printf("line %03d of a screen larger than the pipe\n", n);
+    expected += "line " +
+                std::string(n < 10    ? "00"
+                            : n < 100 ? "0"
+                                      : "") +
+                std::to_string(n) + " of a screen larger than the pipe\n";
+  }
+  std::string received;
+  std::thread reader([&] {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (received.size() < expected.size() && std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      received += out.drain();
+    }
+  });
+  console::flush();
+  reader.join();
+  EXPECT_EQ(received, expected);
 }
 
 TEST_F(ConsoleTest, SubstituteTypedAtATerminalEndsInput) {
