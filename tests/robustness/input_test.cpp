@@ -119,7 +119,9 @@ struct EndedCase {
   Input input;
   std::string bytes;
   // The pause at which the program must wait, the bytes used up and the
-  // pipe still open; the pipe is closed there. 0: it must never wait.
+  // pipe still open; the pipe is closed there, or Ctrl+D typed on the
+  // terminal. 0: it must never wait. On the terminal the bytes are typed
+  // ahead before the first pause.
   int waitsAt;
 };
 void PrintTo(const EndedCase& c, std::ostream* out) {
@@ -175,6 +177,7 @@ std::vector<EndedCase> endedCases() {
       {"OneLineOf100000CharactersWithoutLineEnd", Input::File, std::string(100000, 'x'), 0},
       {"CrLfLines", Input::Pipe, repeated("\r\n", kPauses - 1), kPauses},
       {"MoreLineEndsThanPauses", Input::Pipe, repeated("\n", 10 * kPauses), 0},
+      {"CtrlDOnTheTerminal", Input::Terminal, repeated("\r", inKeySchedule - 1), inKeySchedule},
   };
 }
 
@@ -189,13 +192,20 @@ TEST_P(EndedInput, RunsToTheEnd) {
   options.inputBytes = c.bytes;
   Session session;
   ASSERT_TRUE(session.start(options));
+  if (c.input == Input::Terminal) {
+    session.type(c.bytes);
+  }
   if (c.waitsAt > 0) {
     ASSERT_TRUE(session.waitForPause()) << "the program never waited for more input";
     const int drawn = screens::occurrences(session.transcript(), tutorial::kPrompt) +
                       screens::occurrences(session.transcript(), tutorial::kEndPrompt);
     EXPECT_EQ(drawn, c.waitsAt) << "it waited at the wrong screen";
     EXPECT_TRUE(tutorial::showsScreen(session.screen(), c.waitsAt));
-    session.closeInput();
+    if (c.input == Input::Terminal) {
+      session.type("\x04");
+    } else {
+      session.closeInput();
+    }
   }
   ASSERT_FALSE(session.waitForPause()) << "the program waited for input with its input used up:\n"
                                        << session.screen().dump();
