@@ -22,3 +22,18 @@ void TLI(BitVector& x, BitVector& y) {
     x[k] = (y[(k + 2) % 8] + y[(k + 5) % 8] + y[(k + 7) % 8]) % 2;
   }
 }
+
+int inverseFromSboxValue(std::uint8_t v, BitVector& x) {
+  BitVector b;
+  hextobin(v, b);
+  BitVector y;
+  for (int k = 0; k < 8; ++k) {
+    y[k] = b[7 - k];
+  }
+  TLI(x, y);
+  int weighed = 0;
+  for (int k = 0; k < 8; ++k) {
+    weighed += x[k] << k;
+  }
+  return weighed;
+}

@@ -149,18 +149,7 @@ void drawInverses(const BlockMatrix& a, BitVector& X) {
   for (int i = 0; i < 4; ++i) {
     for (int j = 0; j < 4; ++j) {
       console::gotoxy(45 + 4 * i, 5 + 2 * j);
-      BitVector B;
-      hextobin(a[j][i], B);
-      BitVector Y;
-      for (int k = 0; k < 8; ++k) {
-        Y[k] = B[7 - k];
-      }
-      TLI(X, Y);
-      int XE = 0;
-      for (int k = 0; k < 8; ++k) {
-        XE += X[k] << k;
-      }
-      console::printf("%02X ", XE);
+      console::printf("%02X ", inverseFromSboxValue(a[j][i], X));
     }
   }
 }

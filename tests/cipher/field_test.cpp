@@ -84,17 +84,19 @@ TEST(Mul, MatchesShiftAndAddForAllPairs) {
 // ---- Logarithm tables --------------------------------------------------------
 
 TEST(Alogtable, HoldsThePowersOfThree) {
+  // Powers worked by hand: the first ones, and the last two, 03 · f6 = 01.
+  constexpr struct {
+    int e;
+    std::uint8_t power;
+  } named[] = {{0, 0x01}, {1, 0x03}, {2, 0x05}, {3, 0x0f}, {4, 0x11}, {254, 0xf6}, {255, 0x01}};
+  for (const auto& n : named) {
+    EXPECT_EQ(Alogtable[n.e], n.power) << n.e;
+  }
   std::uint8_t power = 1;
   for (int e = 0; e < 256; e++) {
     EXPECT_EQ(Alogtable[e], power) << e;
     power = slowMul(power, 0x03);
   }
-  constexpr std::uint8_t start[] = {0x01, 0x03, 0x05, 0x0f, 0x11};
-  for (int e = 0; e < 5; e++) {
-    EXPECT_EQ(Alogtable[e], start[e]) << e;
-  }
-  EXPECT_EQ(Alogtable[254], 0xf6);  // 03 · f6 = 01
-  EXPECT_EQ(Alogtable[255], 0x01);
 }
 
 TEST(Logtable, InvertsAlogtable) {
@@ -112,16 +114,15 @@ TEST(Logtable, InvertsAlogtable) {
 // ---- Round constants ---------------------------------------------------------
 
 TEST(Rcon, HoldsThePowersOfTwo) {
-  // FIPS-197, Section 5.2, extended to 30 constants.
-  constexpr std::uint8_t listed[30] = {
-      0x01, 0x02, 0x04, 0x08, 0x10, 0x20, 0x40, 0x80, 0x1b, 0x36, 0x6c, 0xd8, 0xab, 0x4d, 0x9a,
-      0x2f, 0x5e, 0xbc, 0x63, 0xc6, 0x97, 0x35, 0x6a, 0xd4, 0xb3, 0x7d, 0xfa, 0xef, 0xc5, 0x91,
-  };
-  for (int i = 0; i < 30; i++) {
-    EXPECT_EQ(rcon[i], listed[i]) << i;  // and so the upper 24 bits are zero
-    if (i + 1 < 30) {
-      EXPECT_EQ(rcon[i + 1], slowMul(0x02, static_cast<std::uint8_t>(rcon[i]))) << i;
-    }
+  // FIPS-197, Section 5.2: the ten constants of the AES-128 key schedule.
+  constexpr std::uint8_t published[10] = {0x01, 0x02, 0x04, 0x08, 0x10,
+                                          0x20, 0x40, 0x80, 0x1b, 0x36};
+  for (int i = 0; i < 10; i++) {
+    EXPECT_EQ(rcon[i], published[i]) << i;
+  }
+  // Each of the 30 is twice the one before, and so its upper 24 bits are zero.
+  for (int i = 0; i + 1 < 30; i++) {
+    EXPECT_EQ(rcon[i + 1], slowMul(0x02, static_cast<std::uint8_t>(rcon[i]))) << i;
   }
 }
 

@@ -2,12 +2,10 @@
 // terminal: no invalid access, no use of an undefined value, no leak of any
 // kind. Memcheck reports through its exit status (99) and standard error,
 // which the harness counts as a failure too.
-#include <sys/wait.h>
-
 #include <chrono>
 
 #include "harness.hpp"
-#include "tutorial_run.hpp"
+#include "tutorial.hpp"
 
 namespace {
 
@@ -20,8 +18,8 @@ TEST(Memcheck, WholeRunHasNoError) {
   screens::Session session;
   ASSERT_TRUE(session.start(options));
   const screens::RunResult run = screens::runToEnd(session);
-  EXPECT_EQ(static_cast<int>(run.screens.size()), robustness::kPauses);
-  EXPECT_TRUE(robustness::completed(session, run.status, session.transcript()));
+  EXPECT_EQ(static_cast<int>(run.screens.size()), tutorial::kPauses);
+  EXPECT_TRUE(tutorial::completed(run.status, run.transcript, run.penIsDefault));
 }
 
 }  // namespace

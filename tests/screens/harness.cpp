@@ -4,6 +4,8 @@
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
+#include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -29,38 +31,11 @@ using Clock = std::chrono::steady_clock;
 // checked again. It only bounds the latency of noticing a pause or an exit.
 constexpr int kPollMs = 2;
 
-std::string encodeUtf8(std::uint32_t c) {
-  std::string out;
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-  return out;
-}
-
 int colourNumber(const VTermColor& colour, bool isDefault) {
   if (isDefault) {
     return kDefaultColour;
   }
   return VTERM_COLOR_IS_INDEXED(&colour) ? colour.indexed.idx : kRgbColour;
-}
-
-std::string colourName(int colour) {
-  if (colour == kDefaultColour) {
-    return "default";
-  }
-  return colour == kRgbColour ? "rgb" : std::to_string(colour);
 }
 
 std::string readFile(const std::string& path, bool* found) {
@@ -88,7 +63,7 @@ std::string readAll(int fd) {
   }
 }
 
-void writeAll(int fd, const std::string& bytes) {
+bool writeAll(int fd, const std::string& bytes) {
   std::size_t done = 0;
   while (done < bytes.size()) {
     const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
@@ -97,10 +72,11 @@ void writeAll(int fd, const std::string& bytes) {
     }
     if (n <= 0) {
       ADD_FAILURE() << "writing to the program failed: " << std::strerror(errno);
-      return;
+      return false;
     }
     done += static_cast<std::size_t>(n);
   }
+  return true;
 }
 
 // An unlinked temporary file, so nothing is left behind however a test ends.
@@ -116,7 +92,7 @@ int temporaryFile() {
 }
 
 // The child's environment: ours, without what would tell the program its
-// terminal or window other than the terminal itself, then the options'.
+// terminal or window other than the terminal itself, then TERM.
 std::vector<std::string> childEnvironment(const Options& options) {
   std::vector<std::string> env;
   for (char** entry = environ; *entry != nullptr; ++entry) {
@@ -127,13 +103,6 @@ std::vector<std::string> childEnvironment(const Options& options) {
   }
   if (!options.term.empty()) {
     env.push_back("TERM=" + options.term);
-  }
-  for (const std::string& extra : options.environment) {
-    const std::string name = extra.substr(0, extra.find('=') + 1);
-    for (auto it = env.begin(); it != env.end();) {
-      it = it->rfind(name, 0) == 0 ? env.erase(it) : it + 1;
-    }
-    env.push_back(extra);
   }
   return env;
 }
@@ -147,39 +116,98 @@ std::vector<char*> pointers(std::vector<std::string>& strings) {
   return p;
 }
 
+[[noreturn]] void childFails(const char* message, std::size_t length) {
+  (void)!write(2, message, length);
+  _exit(127);
+}
+
+// Puts fd on target, or ends the child: a standard stream left on the
+// terminal would turn the case into another one.
+void moveTo(int fd, int target) {
+  if (fd < 0 || dup2(fd, target) != target) {
+    const char message[] = "screen harness: cannot set up a standard stream\n";
+    childFails(message, sizeof message - 1);
+  }
+}
+
+// The stand-in shell: the program becomes a job in a process group of its
+// own, in the terminal's foreground; the shell reports its pid on jobFd,
+// waits for it and ends the way it ended.
+void becomeAJob(int jobFd) {
+  const pid_t job = fork();
+  if (job == 0) {
+    setpgid(0, 0);
+    // Taking the terminal from the background would stop us, unless
+    // SIGTTOU is blocked meanwhile.
+    sigset_t ttou;
+    sigemptyset(&ttou);
+    sigaddset(&ttou, SIGTTOU);
+    sigprocmask(SIG_BLOCK, &ttou, nullptr);
+    tcsetpgrp(0, getpid());
+    sigprocmask(SIG_UNBLOCK, &ttou, nullptr);
+    close(jobFd);
+    return;
+  }
+  if (job < 0 || write(jobFd, &job, sizeof job) != sizeof job) {
+    _exit(127);
+  }
+  close(jobFd);
+  int status = 0;
+  while (waitpid(job, &status, 0) < 0 && errno == EINTR) {
+  }
+  if (WIFSIGNALED(status)) {
+    signal(WTERMSIG(status), SIG_DFL);
+    sigset_t all;
+    sigemptyset(&all);
+    sigprocmask(SIG_SETMASK, &all, nullptr);
+    raise(WTERMSIG(status));
+  }
+  _exit(WIFEXITED(status) ? WEXITSTATUS(status) : 127);
+}
+
 // Runs in the child between fork and exec: only async-signal-safe calls.
 [[noreturn]] void execChild(const Options& options, int inputFd, int outputFd, int errorFd,
-                            char* const* argv, char* const* envp) {
-  switch (options.input) {
-    case Input::Terminal:
-      break;
-    case Input::Closed:
-      close(0);
-      break;
-    case Input::DevNull:
-    case Input::Bytes:
-    case Input::Pipe:
-      dup2(inputFd, 0);
-      break;
+                            int jobFd, char* const* argv, char* const* envp) {
+  if (options.asAJob) {
+    becomeAJob(jobFd);
   }
-  if (outputFd >= 0) {
-    dup2(outputFd, 1);
+  moveTo(errorFd, 2);
+  if (options.input == Input::Closed) {
+    close(0);
+  } else if (options.input != Input::Terminal) {
+    moveTo(inputFd, 0);
   }
-  dup2(errorFd, 2);
+  if (options.output == Output::Closed) {
+    close(1);
+  } else if (options.output != Output::Terminal) {
+    moveTo(outputFd, 1);
+  }
+  for (auto [fd, nonBlocking] :
+       {std::pair{0, options.nonBlockingInput}, std::pair{1, options.nonBlockingOutput}}) {
+    if (nonBlocking) {
+      fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
+    }
+  }
   // A test runner started in the background may ignore or block signals;
   // the program must meet them as a shell in a terminal would give them.
-  struct sigaction dfl {};
-  dfl.sa_handler = SIG_DFL;
+  struct sigaction action {};
+  action.sa_handler = SIG_DFL;
   for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE, SIGTSTP, SIGTTIN, SIGTTOU}) {
-    sigaction(sig, &dfl, nullptr);
+    sigaction(sig, &action, nullptr);
+  }
+  action.sa_handler = SIG_IGN;
+  for (int sig : options.ignoredSignals) {
+    sigaction(sig, &action, nullptr);
   }
   sigset_t none;
   sigemptyset(&none);
   sigprocmask(SIG_SETMASK, &none, nullptr);
+  // No core file from the SIGQUIT a test sends.
+  const rlimit noCore{0, 0};
+  setrlimit(RLIMIT_CORE, &noCore);
   execve(argv[0], argv, envp);
   const char message[] = "screen harness: exec failed\n";
-  (void)!write(2, message, sizeof message - 1);
-  _exit(127);
+  childFails(message, sizeof message - 1);
 }
 
 void answerTerminal(const char* bytes, std::size_t length, void* user) {
@@ -209,7 +237,7 @@ const Cell& Screen::cell(int x, int y) const {
 std::string Screen::textAt(int x, int y, int length) const {
   std::string text;
   for (int i = 0; i < length; ++i) {
-    text += cell(x + i, y).text;
+    text += cell(x + i, y).character;
   }
   return text;
 }
@@ -241,9 +269,9 @@ Session::Session() = default;
 Session::~Session() {
   if (pid_ > 0 && !reaped_) {
     kill(pid_, SIGKILL);
-    waitpid(pid_, nullptr, 0);
+    waitpid(child_, nullptr, 0);
   }
-  for (int fd : {master_, inputPipe_, outputFd_, errorFd_}) {
+  for (int fd : {master_, inputPipe_, outputFile_, outputPipe_, errorFd_}) {
     if (fd >= 0) {
       close(fd);
     }
@@ -272,34 +300,88 @@ bool Session::start(const Options& options) {
   vtermState_ = vterm_obtain_state(vterm_);
   vterm_input_write(vterm_, options.terminalBefore.data(), options.terminalBefore.size());
 
+  // The child's ends of its standard streams; the parent closes them once
+  // the child has them.
   int childInput = -1;
-  if (options.input == Input::DevNull) {
-    childInput = open("/dev/null", O_RDONLY | O_CLOEXEC);
-  } else if (options.input == Input::Bytes || options.input == Input::Pipe) {
-    std::array<int, 2> ends{};
-    if (pipe2(ends.data(), O_CLOEXEC) != 0) {
-      ADD_FAILURE() << "pipe: " << std::strerror(errno);
-      return false;
+  int childOutput = -1;
+  const auto fail = [&](const char* what) {
+    ADD_FAILURE() << what << ": " << std::strerror(errno);
+    for (int fd : {childInput, childOutput}) {
+      if (fd >= 0) {
+        close(fd);
+      }
     }
-    // The bytes must fit the pipe, or this write would wait for a reader.
-    if (options.inputBytes.size() > static_cast<std::size_t>(fcntl(ends[1], F_GETPIPE_SZ))) {
-      ADD_FAILURE() << "input bytes do not fit in a pipe";
-      return false;
-    }
-    writeAll(ends[1], options.inputBytes);
-    childInput = ends[0];
-    inputPipe_ = ends[1];
-    if (options.input == Input::Bytes) {
-      closeInput();
-    }
+    return false;
+  };
+  std::array<int, 2> ends{};
+  switch (options.input) {
+    case Input::Terminal:
+    case Input::Closed:
+      break;
+    case Input::DevNull:
+      childInput = open("/dev/null", O_RDONLY | O_CLOEXEC);
+      if (childInput < 0) {
+        return fail("open /dev/null");
+      }
+      break;
+    case Input::Bytes:
+    case Input::Pipe:
+      if (pipe2(ends.data(), O_CLOEXEC) != 0) {
+        return fail("pipe");
+      }
+      childInput = ends[0];
+      inputPipe_ = ends[1];
+      // The bytes must fit the pipe, or this write would wait for a reader.
+      if (options.inputBytes.size() > static_cast<std::size_t>(fcntl(ends[1], F_GETPIPE_SZ))) {
+        errno = EMSGSIZE;
+        return fail("input bytes for a pipe");
+      }
+      if (!writeAll(inputPipe_, options.inputBytes)) {
+        return fail("input bytes for a pipe");
+      }
+      if (options.input == Input::Bytes) {
+        closeInput();
+      }
+      break;
+    case Input::File:
+      childInput = temporaryFile();
+      if (childInput < 0 || !writeAll(childInput, options.inputBytes) ||
+          lseek(childInput, 0, SEEK_SET) != 0) {
+        return fail("a file of input bytes");
+      }
+      break;
   }
-  if (options.output == Output::File) {
-    outputFd_ = temporaryFile();
+  switch (options.output) {
+    case Output::Terminal:
+    case Output::Closed:
+      break;
+    case Output::File:
+      outputFile_ = temporaryFile();
+      childOutput = outputFile_ >= 0 ? fcntl(outputFile_, F_DUPFD_CLOEXEC, 0) : -1;
+      if (childOutput < 0) {
+        return fail("a file for the output");
+      }
+      break;
+    case Output::Pipe:
+      if (pipe2(ends.data(), O_CLOEXEC) != 0) {
+        return fail("pipe");
+      }
+      outputPipe_ = ends[0];
+      childOutput = ends[1];
+      if (options.nonBlockingOutput && fcntl(childOutput, F_SETPIPE_SZ, 4096) < 0) {
+        return fail("a pipe of one page");
+      }
+      break;
+    case Output::Full:
+      childOutput = open("/dev/full", O_WRONLY | O_CLOEXEC);
+      if (childOutput < 0) {
+        return fail("open /dev/full");
+      }
+      break;
   }
   errorFd_ = temporaryFile();
-  if (errorFd_ < 0 || (options.output == Output::File && outputFd_ < 0)) {
-    ADD_FAILURE() << "cannot create a temporary file: " << std::strerror(errno);
-    return false;
+  if (errorFd_ < 0) {
+    return fail("a file for standard error");
   }
 
   std::vector<std::string> args{options.program};
@@ -309,50 +391,77 @@ bool Session::start(const Options& options) {
   std::vector<char*> envp = pointers(env);
 
   winsize size{};
-  size.ws_row = static_cast<unsigned short>(options.rows);
-  size.ws_col = static_cast<unsigned short>(options.columns);
-  pid_ = forkpty(&master_, nullptr, nullptr, &size);
-  if (pid_ == 0) {
-    execChild(options, childInput, outputFd_, errorFd_, argv.data(), envp.data());
+  if (options.reportsWindowSize) {
+    size.ws_row = static_cast<unsigned short>(options.rows);
+    size.ws_col = static_cast<unsigned short>(options.columns);
   }
-  if (childInput >= 0) {
-    close(childInput);
+  std::array<int, 2> job{-1, -1};
+  if (options.asAJob && pipe2(job.data(), O_CLOEXEC) != 0) {
+    return fail("pipe");
+  }
+  child_ = pid_ = forkpty(&master_, nullptr, nullptr, &size);
+  if (pid_ == 0) {
+    execChild(options, childInput, childOutput, errorFd_, job[1], argv.data(), envp.data());
   }
   if (pid_ < 0) {
-    ADD_FAILURE() << "forkpty: " << std::strerror(errno);
-    return false;
+    return fail("forkpty");
+  }
+  if (options.asAJob) {
+    close(job[1]);
+    const bool reported = read(job[0], &pid_, sizeof pid_) == sizeof pid_;
+    close(job[0]);
+    if (!reported) {
+      return fail("the stand-in shell's job");
+    }
+  }
+  for (int fd : {childInput, childOutput}) {
+    if (fd >= 0) {
+      close(fd);
+    }
   }
   fcntl(master_, F_SETFD, FD_CLOEXEC);
   return true;
 }
 
-// Feeds what the terminal has to libvterm; false when nothing came within
-// timeoutMs. While no descriptor of the terminal is open on the program's
-// side (all three standard streams redirected, /dev/tty not yet opened, or
-// the program gone) the terminal reports a hang-up: nothing to read now,
-// though the program may still open /dev/tty and write.
-bool Session::pollTerminal(int timeoutMs) {
-  pollfd p{master_, POLLIN, 0};
-  if (poll(&p, 1, timeoutMs) <= 0) {
+// Feeds what the terminal has to libvterm, and keeps what the output pipe
+// has; false when neither had anything within timeoutMs. While no
+// descriptor of the terminal is open on the program's side (all three
+// standard streams redirected, /dev/tty not yet opened, or the program gone)
+// the terminal reports a hang-up: nothing to read now, though the program
+// may still open /dev/tty and write.
+bool Session::pump(int timeoutMs) {
+  std::array<pollfd, 2> p{{{master_, POLLIN, 0}, {outputPipe_, POLLIN, 0}}};
+  if (poll(p.data(), outputPipe_ >= 0 ? 2 : 1, timeoutMs) <= 0) {
     return false;
   }
   std::array<char, 4096> buffer{};
-  const ssize_t n = read(master_, buffer.data(), buffer.size());
-  if (n <= 0) {
-    if (timeoutMs > 0) {
+  bool got = false;
+  if (outputPipe_ >= 0 && p[1].revents != 0) {
+    const ssize_t n = read(outputPipe_, buffer.data(), buffer.size());
+    if (n > 0) {
+      piped_.append(buffer.data(), static_cast<std::size_t>(n));
+      got = true;
+    } else if (n == 0) {
+      closeOutput();  // every writer is gone
+    }
+  }
+  if (p[0].revents != 0) {
+    const ssize_t n = read(master_, buffer.data(), buffer.size());
+    if (n > 0) {
+      transcript_.append(buffer.data(), static_cast<std::size_t>(n));
+      vterm_input_write(vterm_, buffer.data(), static_cast<std::size_t>(n));
+      got = true;
+    } else if (!got && timeoutMs > 0) {
       poll(nullptr, 0, timeoutMs);  // a hang-up wakes poll at once
     }
-    return false;
   }
-  transcript_.append(buffer.data(), static_cast<std::size_t>(n));
-  vterm_input_write(vterm_, buffer.data(), static_cast<std::size_t>(n));
-  return true;
+  return got;
 }
 
 // Linux's n_tty_poll() first flushes the pseudo-terminal's pending buffer
 // work, so a poll with no timeout that finds nothing means nothing is left.
-void Session::drainTerminal() {
-  while (pollTerminal(0)) {
+void Session::drain() {
+  while (pump(0)) {
   }
   vterm_screen_flush_damage(vtermScreen_);
 }
@@ -362,8 +471,8 @@ bool Session::reap(bool wait) {
     return true;
   }
   int status = 0;
-  const pid_t r = waitpid(pid_, &status, wait ? 0 : WNOHANG);
-  if (r == pid_) {
+  const pid_t r = waitpid(child_, &status, wait ? 0 : WNOHANG);
+  if (r == child_) {
     reaped_ = true;
     status_ = status;
   }
@@ -410,18 +519,103 @@ bool Session::blockedInRead(long* reads) const {
   return end != std::string::npos && end + 2 < stat.size() && stat[end + 2] == 'S';
 }
 
-std::string Session::terminalText() const {
-  return screen().dump();
-}
-
 void Session::stopOnTimeout(const char* waitingFor) {
   ADD_FAILURE() << "timed out after " << options_.timeout.count() << " ms waiting for "
                 << waitingFor << " of " << options_.program << " (pauses seen: " << pauses_
                 << "); the terminal shows:\n"
-                << terminalText();
+                << screen().dump();
   kill(pid_, SIGKILL);
   reap(true);
-  drainTerminal();
+  drain();
+}
+
+// Waits until done() holds, pumping the terminal meanwhile.
+bool Session::waitUntil(const char* waitingFor, bool (Session::*done)()) {
+  if (pid_ <= 0 || reaped_) {
+    ADD_FAILURE() << "waiting for " << waitingFor << " of a program that is not running";
+    return false;
+  }
+  const Clock::time_point deadline = Clock::now() + options_.timeout;
+  while (!(this->*done)()) {
+    if (reaped_) {
+      return false;
+    }
+    pump(kPollMs);
+    if (Clock::now() > deadline) {
+      stopOnTimeout(waitingFor);
+      return false;
+    }
+  }
+  drain();
+  return true;
+}
+
+// The stand-in shell would be told of a stop by waitpid(WUNTRACED); here the
+// state T in /proc/<pid>/stat tells the same.
+bool Session::isStopped() {
+  if (reap(false)) {
+    return false;
+  }
+  bool found = false;
+  const std::string stat = readFile("/proc/" + std::to_string(pid_) + "/stat", &found);
+  const std::size_t end = stat.rfind(')');
+  return end != std::string::npos && end + 2 < stat.size() && stat[end + 2] == 'T';
+}
+
+bool Session::waitStopped() {
+  return waitUntil("a stop", &Session::isStopped);
+}
+
+bool Session::isWaitingAgain() {
+  long reads = 0;
+  return reap(false) ||
+         (writes() > writesBeforeResume_ && blockedInRead(&reads) && reads == readsAtPause_);
+}
+
+bool Session::resume() {
+  writesBeforeResume_ = writes();
+  sendSignal(SIGCONT);
+  return waitUntil("the screen after a continue", &Session::isWaitingAgain) && !reaped_;
+}
+
+bool Session::isBlockedWriting() {
+  bool found = false;
+  const std::string proc = "/proc/" + std::to_string(pid_) + "/";
+  std::istringstream fields(readFile(proc + "syscall", &found));
+  long number = -1;
+  fields >> number;
+  const std::string stat = readFile(proc + "stat", &found);
+  const std::size_t end = stat.rfind(')');
+  return number == SYS_write && end != std::string::npos && end + 2 < stat.size() &&
+         stat[end + 2] == 'S';
+}
+
+bool Session::waitBlockedWriting() {
+  return waitUntil("a write that blocks", &Session::isBlockedWriting);
+}
+
+void Session::otherProgramWrites(const std::string& bytes) {
+  vterm_input_write(vterm_, bytes.data(), bytes.size());
+  vterm_screen_flush_damage(vtermScreen_);
+}
+
+long Session::writes() const {
+  bool found = false;
+  std::istringstream io(readFile("/proc/" + std::to_string(pid_) + "/io", &found));
+  std::string key;
+  long value = 0;
+  while (io >> key >> value) {
+    if (key == "syscw:") {
+      return value;
+    }
+  }
+  return -1;
+}
+
+std::pair<int, int> Session::cursor() const {
+  VTermPos position{};
+  vterm_state_get_cursorpos(vtermState_, &position);
+  return {position.col + 1, position.row + 1};
 }
 
 bool Session::waitForPause() {
@@ -435,18 +629,18 @@ bool Session::waitForPause() {
     // A pause counts only after a read has completed since the last one, so
     // the pause just answered is not mistaken for the next.
     if (blockedInRead(&reads) && reads > readsAtPause_) {
-      drainTerminal();
+      drain();
       readsAtPause_ = reads;
       ++pauses_;
       return true;
     }
-    pollTerminal(kPollMs);
+    pump(kPollMs);
     if (Clock::now() > deadline) {
       stopOnTimeout("a pause");
       return false;
     }
   }
-  drainTerminal();
+  drain();
   return false;
 }
 
@@ -465,9 +659,25 @@ void Session::closeInput() {
   }
 }
 
+void Session::closeOutput() {
+  if (outputPipe_ >= 0) {
+    close(outputPipe_);
+    outputPipe_ = -1;
+  }
+}
+
 void Session::sendSignal(int signal) {
   if (pid_ > 0 && !reaped_) {
     kill(pid_, signal);
+  }
+}
+
+void Session::resizeWindow(int columns, int rows) {
+  winsize size{};
+  size.ws_row = static_cast<unsigned short>(rows);
+  size.ws_col = static_cast<unsigned short>(columns);
+  if (ioctl(master_, TIOCSWINSZ, &size) != 0) {
+    ADD_FAILURE() << "TIOCSWINSZ: " << std::strerror(errno);
   }
 }
 
@@ -477,17 +687,18 @@ int Session::waitExit() {
     return -1;
   }
   const Clock::time_point deadline = Clock::now() + options_.timeout;
-  // Keep reading meanwhile: a program whose terminal is full would block.
+  // Keep reading meanwhile: a program whose terminal or pipe is full would
+  // block.
   while (!reap(false)) {
-    pollTerminal(kPollMs);
+    pump(kPollMs);
     if (Clock::now() > deadline) {
       stopOnTimeout("the exit");
       return -1;
     }
   }
-  drainTerminal();
+  drain();
   const std::string errors = errorOutput();
-  if (!errors.empty()) {
+  if (!errors.empty() && !options_.errorOutputExpected) {
     ADD_FAILURE() << options_.program << " wrote to standard error:\n" << errors;
   }
   return status_;
@@ -503,68 +714,45 @@ Screen Session::screen() const {
       VTermScreenCell c{};
       vterm_screen_get_cell(vtermScreen_, VTermPos{y, x}, &c);
       Cell cell;
-      if (c.chars[0] != 0 && c.chars[0] != static_cast<std::uint32_t>(-1)) {
-        cell.text.clear();
-        for (int i = 0; i < VTERM_MAX_CHARS_PER_CELL && c.chars[i] != 0; ++i) {
-          cell.text += encodeUtf8(c.chars[i]);
-        }
+      if (c.chars[0] > 0 && c.chars[0] < 0x80) {
+        cell.character = static_cast<char>(c.chars[0]);
+      } else if (c.chars[0] != 0) {
+        cell.character = '?';
       }
       cell.foreground = colourNumber(c.fg, VTERM_COLOR_IS_DEFAULT_FG(&c.fg));
       cell.background = colourNumber(c.bg, VTERM_COLOR_IS_DEFAULT_BG(&c.bg));
-      cell.bold = c.attrs.bold;
-      cell.underline = c.attrs.underline != 0;
-      cell.italic = c.attrs.italic;
-      cell.blink = c.attrs.blink;
-      cell.reverse = c.attrs.reverse;
-      cell.strike = c.attrs.strike;
       cells.push_back(cell);
     }
   }
   return Screen(options_.columns, options_.rows, std::move(cells));
 }
 
-std::string Session::pen() const {
+bool Session::penIsDefault() const {
   if (vtermState_ == nullptr) {
-    return "no terminal";
+    return false;
   }
-  std::string words;
-  const auto add = [&words](const std::string& word) {
-    words += (words.empty() ? "" : ", ") + word;
-  };
   VTermValue v{};
-  const std::array<std::pair<VTermAttr, const char*>, 5> flags{{{VTERM_ATTR_BOLD, "bold"},
-                                                                {VTERM_ATTR_ITALIC, "italic"},
-                                                                {VTERM_ATTR_BLINK, "blink"},
-                                                                {VTERM_ATTR_REVERSE, "reverse"},
-                                                                {VTERM_ATTR_STRIKE, "strike"}}};
-  for (const auto& [attr, name] : flags) {
-    if (vterm_state_get_penattr(vtermState_, attr, &v) != 0 && v.boolean != 0) {
-      add(name);
+  for (VTermAttr flag : {VTERM_ATTR_BOLD, VTERM_ATTR_ITALIC, VTERM_ATTR_BLINK, VTERM_ATTR_REVERSE,
+                         VTERM_ATTR_STRIKE}) {
+    if (vterm_state_get_penattr(vtermState_, flag, &v) != 0 && v.boolean != 0) {
+      return false;
     }
   }
-  for (const auto& [attr, name] :
-       {std::pair{VTERM_ATTR_UNDERLINE, "underline"}, std::pair{VTERM_ATTR_FONT, "font"}}) {
-    if (vterm_state_get_penattr(vtermState_, attr, &v) != 0 && v.number != 0) {
-      add(std::string(name) + " " + std::to_string(v.number));
+  for (VTermAttr number : {VTERM_ATTR_UNDERLINE, VTERM_ATTR_FONT}) {
+    if (vterm_state_get_penattr(vtermState_, number, &v) != 0 && v.number != 0) {
+      return false;
     }
   }
   if (vterm_state_get_penattr(vtermState_, VTERM_ATTR_FOREGROUND, &v) != 0 &&
       !VTERM_COLOR_IS_DEFAULT_FG(&v.color)) {
-    add("foreground " + colourName(colourNumber(v.color, false)));
+    return false;
   }
-  if (vterm_state_get_penattr(vtermState_, VTERM_ATTR_BACKGROUND, &v) != 0 &&
-      !VTERM_COLOR_IS_DEFAULT_BG(&v.color)) {
-    add("background " + colourName(colourNumber(v.color, false)));
-  }
-  return words.empty() ? "default" : words;
+  return !(vterm_state_get_penattr(vtermState_, VTERM_ATTR_BACKGROUND, &v) != 0 &&
+           !VTERM_COLOR_IS_DEFAULT_BG(&v.color));
 }
 
-bool Session::penIsDefault() const {
-  return pen() == "default";
-}
-
-std::string Session::outputFile() const {
-  return readAll(outputFd_);
+std::string Session::output() const {
+  return options_.output == Output::Pipe ? piped_ : readAll(outputFile_);
 }
 
 std::string Session::errorOutput() const {
@@ -580,6 +768,8 @@ RunResult runToEnd(Session& session, const std::string& keys) {
     session.type(keys);
   }
   run.status = session.waitExit();
+  run.transcript = session.transcript();
+  run.penIsDefault = session.penIsDefault();
   return run;
 }
 
@@ -607,13 +797,25 @@ std::vector<std::string> splitLines(const std::string& content) {
   return lines;
 }
 
+bool updatingGoldens() {
+  const char* update = std::getenv("AES_TUTORIAL_UPDATE_GOLDEN");
+  return update != nullptr && std::string(update) == "1";
+}
+
 }  // namespace
 
+std::vector<std::string> goldenRows(const std::string& dir, const std::string& name) {
+  bool found = false;
+  return splitLines(readFile(dir + "/" + name + ".txt", &found));
+}
+
 ::testing::AssertionResult matchesGolden(const Screen& screen, const std::string& dir,
-                                         const std::string& name) {
+                                         const std::string& name, const std::string& looseText) {
   const std::string path = dir + "/" + name + ".txt";
-  const char* update = std::getenv("AES_TUTORIAL_UPDATE_GOLDEN");
-  if (update != nullptr && std::string(update) == "1") {
+  bool found = false;
+  std::vector<std::string> golden = splitLines(readFile(path, &found));
+  if (updatingGoldens() && looseText.empty() &&
+      (!found || static_cast<int>(golden.size()) == screen.rows())) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     for (const std::string& row : screen.text()) {
       out << trimRight(row) << '\n';
@@ -621,37 +823,52 @@ std::vector<std::string> splitLines(const std::string& content) {
     if (!out) {
       return ::testing::AssertionFailure() << "cannot write the golden screen " << path;
     }
-    std::printf("wrote the golden screen %s; proof-read it before keeping it\n", path.c_str());
-    return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << "the golden screen " << path
+           << " was rewritten from this run, not compared: proof-read it, then run the tests "
+              "again without AES_TUTORIAL_UPDATE_GOLDEN";
   }
-
-  bool found = false;
-  const std::vector<std::string> expected = splitLines(readFile(path, &found));
   if (!found) {
     return ::testing::AssertionFailure()
            << "screen " << name << ": no golden file " << path
            << "; write it with AES_TUTORIAL_UPDATE_GOLDEN=1 and proof-read it. The screen:\n"
            << screen.dump();
   }
-  ::testing::AssertionResult result = ::testing::AssertionSuccess();
+
+  const auto width = static_cast<std::size_t>(screen.columns());
+  std::string expected;  // rows joined, each exactly the window's width
+  std::string shown;
+  for (int y = 1; y <= screen.rows(); ++y) {
+    std::string row = y <= static_cast<int>(golden.size()) ? golden[y - 1] : "";
+    const std::size_t loose = looseText.empty() ? std::string::npos : row.find(looseText);
+    if (loose != std::string::npos) {
+      row.replace(loose, looseText.size(), std::string(looseText.size(), ' '));
+    }
+    row.resize(width, ' ');
+    expected += row;
+    shown += screen.row(y);
+  }
+  if (!looseText.empty()) {
+    const std::size_t at = shown.find(looseText);
+    if (at == std::string::npos) {
+      return ::testing::AssertionFailure()
+             << "screen " << name << " shows no \"" << looseText << "\":\n"
+             << screen.dump();
+    }
+    shown.replace(at, looseText.size(), std::string(looseText.size(), ' '));
+  }
+
   int differing = 0;
   std::ostringstream diff;
-  if (static_cast<int>(expected.size()) != screen.rows()) {
-    ++differing;
-    diff << "  the golden file has " << expected.size() << " rows, the screen " << screen.rows()
-         << "\n";
-  }
   for (int y = 1; y <= screen.rows(); ++y) {
-    const std::string actual = screen.row(y);
-    std::string want = y <= static_cast<int>(expected.size()) ? expected[y - 1] : "";
-    if (static_cast<int>(want.size()) < screen.columns()) {
-      want.resize(static_cast<std::size_t>(screen.columns()), ' ');
-    }
+    const std::size_t at = static_cast<std::size_t>(y - 1) * width;
+    const std::string want = expected.substr(at, width);
+    const std::string actual = shown.substr(at, width);
     if (want == actual) {
       continue;
     }
     std::size_t column = 0;
-    while (column < want.size() && column < actual.size() && want[column] == actual[column]) {
+    while (want[column] == actual[column]) {
       ++column;
     }
     ++differing;
@@ -661,12 +878,75 @@ std::vector<std::string> splitLines(const std::string& content) {
          << "              " << std::string(column, ' ') << "^\n";
   }
   if (differing == 0) {
-    return result;
+    return ::testing::AssertionSuccess();
   }
   return ::testing::AssertionFailure()
-         << "screen " << name << " differs from " << path << " in " << differing << " rows:\n"
+         << "screen " << name << " on " << screen.columns() << " x " << screen.rows()
+         << " differs from " << path << " in " << differing << " rows:\n"
          << diff.str() << "the whole screen:\n"
          << screen.dump();
+}
+
+// ------------------------------------------------------ Reading the bytes
+
+std::string describeStatus(int status) {
+  if (WIFEXITED(status)) {
+    return "exit " + std::to_string(WEXITSTATUS(status));
+  }
+  if (WIFSIGNALED(status)) {
+    return std::string("killed by ") + strsignal(WTERMSIG(status));
+  }
+  return "wait status " + std::to_string(status);
+}
+
+int occurrences(const std::string& text, const std::string& what) {
+  int n = 0;
+  for (std::size_t at = text.find(what); at != std::string::npos;
+       at = text.find(what, at + what.size())) {
+    ++n;
+  }
+  return n;
+}
+
+std::string movesOutside(const std::string& transcript, int columns, int rows) {
+  std::string outside;
+  for (std::size_t at = transcript.find("\x1b["); at != std::string::npos;
+       at = transcript.find("\x1b[", at + 2)) {
+    std::size_t end = at + 2;
+    while (end < transcript.size() &&
+           (transcript[end] == ';' || (transcript[end] >= '0' && transcript[end] <= '9'))) {
+      ++end;
+    }
+    if (end == transcript.size() || (transcript[end] != 'H' && transcript[end] != 'f')) {
+      continue;
+    }
+    const std::string parameters = transcript.substr(at + 2, end - at - 2);
+    const std::size_t semicolon = parameters.find(';');
+    const std::string first = parameters.substr(0, semicolon);
+    const std::string second =
+        semicolon == std::string::npos ? "" : parameters.substr(semicolon + 1);
+    const int row = first.empty() ? 1 : std::atoi(first.c_str());
+    const int column = second.empty() ? 1 : std::atoi(second.c_str());
+    if (row < 1 || row > rows || column < 1 || column > columns) {
+      outside += " (" + std::to_string(column) + ", " + std::to_string(row) + ")";
+    }
+  }
+  return outside;
+}
+
+std::string printedText(const std::string& transcript) {
+  std::string text;
+  for (std::size_t i = 0; i < transcript.size(); ++i) {
+    if (transcript[i] == '\x1b' && i + 1 < transcript.size() && transcript[i + 1] == '[') {
+      i += 2;  // parameters and intermediates up to the final byte
+      while (i < transcript.size() && (transcript[i] < 0x40 || transcript[i] > 0x7E)) {
+        ++i;
+      }
+    } else if (transcript[i] != '\r') {
+      text += transcript[i];
+    }
+  }
+  return text;
 }
 
 }  // namespace screens

@@ -7,20 +7,25 @@
 // and colours) rather than escape sequences.
 //
 // Synchronisation is on the pause itself, never on time: waitForPause()
-// returns once the program sits blocked in read() on standard input, after a
+// returns once the program sits blocked waiting for standard input, after a
 // read has completed since the previous pause, and the terminal's output has
 // been drained. Every wait is bounded by Options::timeout; running out of
 // time fails the test with the last screen shown.
 //
+// The pause is seen in /proc/<pid>/syscall, which the kernel shows only to a
+// process allowed to ptrace the program. The program is our child, which
+// Yama's ptrace_scope 0 and 1 allow; levels 2 and 3 deny it (level 2 unless
+// the tests run with CAP_SYS_PTRACE), and every wait for a pause then times
+// out.
+//
 //   screens::Session session;
-//   ASSERT_TRUE(session.start({AES_TUTORIAL_BINARY}));
+//   ASSERT_TRUE(session.start({"path/to/program"}));
 //   ASSERT_TRUE(session.waitForPause());             // the first screen
-//   EXPECT_TRUE(screens::matchesGolden(session.screen(), GOLDEN_DIR, "intro-1"));
+//   EXPECT_TRUE(screens::matchesGolden(session.screen(), goldenDir, "intro-1"));
 //   EXPECT_EQ(session.screen().cell(28, 2).foreground, screens::kDefaultColour);
 //   session.pressEnter();                              // Return, as a keyboard sends it
-//   ...
 //   const screens::RunResult run = screens::runToEnd(session);  // Enter at every pause
-//   EXPECT_EQ(run.status, 0);                          // raw wait status
+//   EXPECT_EQ(screens::describeStatus(run.status), "exit 0");   // from the raw wait status
 //
 // Coordinates follow the program's own: column x = 1 ... columns from the
 // left, row y = 1 ... rows from the top.
@@ -28,7 +33,8 @@
 // Golden screens are plain text files <dir>/<name>.txt holding exactly the
 // screen's rows, trailing blanks trimmed. With AES_TUTORIAL_UPDATE_GOLDEN=1
 // in the environment matchesGolden() writes the file from the current screen
-// instead of comparing; proof-read a file written that way before keeping it.
+// and fails, saying so; proof-read every file written that way, then run the
+// tests again without the variable.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -53,12 +59,17 @@ enum class Input {
   Bytes,     // a pipe holding Options::inputBytes, then end of input
   Pipe,      // a pipe holding Options::inputBytes, kept open: type() writes
              // to it, closeInput() ends it
+  File,      // a regular file holding Options::inputBytes
 };
 
 // Where the program's standard output goes.
 enum class Output {
   Terminal,  // the pseudo-terminal
-  File,      // a temporary file, read back with Session::outputFile()
+  File,      // a temporary file, read back with Session::output()
+  Pipe,      // a pipe the harness keeps reading, read back with
+             // Session::output(); closeOutput() ends the reading
+  Closed,    // descriptor 1 closed before exec
+  Full,      // /dev/full: every write fails with ENOSPC
 };
 
 struct Options {
@@ -69,11 +80,31 @@ struct Options {
   std::vector<std::string> arguments;  // argv[1] ...
   int columns = 80;
   int rows = 25;
-  std::string term = "xterm-256color";   // TERM; empty leaves it unset
-  std::vector<std::string> environment;  // extra NAME=value entries
+  // False: the terminal reports a window of 0 x 0, as one that does not know
+  // its size does; the emulated screen keeps columns x rows.
+  bool reportsWindowSize = true;
+  std::string term = "xterm-256color";  // TERM; empty leaves it unset
   Input input = Input::Terminal;
-  std::string inputBytes;  // for Input::Bytes and Input::Pipe
+  std::string inputBytes;  // for Input::Bytes, Input::Pipe and Input::File
   Output output = Output::Terminal;
+  // Standard input, or output, left in non-blocking mode (O_NONBLOCK) by an
+  // earlier program: reads and writes that cannot go on now fail with
+  // EAGAIN. On the terminal this is one setting for both, as for a shell.
+  // A non-blocking Output::Pipe also holds one page only, so that a slow
+  // reader makes it full.
+  bool nonBlockingInput = false;
+  bool nonBlockingOutput = false;
+  // Runs the program as a shell runs a job: in a process group of its own,
+  // the terminal's foreground, below a stand-in shell that waits for it and
+  // ends as it ended. Without it the program leads its session, where the
+  // kernel discards the stops of Ctrl+Z and SIGTSTP (an orphaned group).
+  bool asAJob = false;
+  // True when the program is expected to write to standard error;
+  // otherwise anything it writes there fails the test at waitExit().
+  bool errorOutputExpected = false;
+  // Signals the program starts with ignored, as nohup leaves SIGHUP; all
+  // others start at their default action, none blocked.
+  std::vector<int> ignoredSignals;
   // What the terminal shows before the program starts, as bytes a terminal
   // would have received (e.g. a shell's earlier output).
   std::string terminalBefore;
@@ -87,15 +118,9 @@ inline constexpr int kDefaultColour = -1;  // the terminal's default colour
 inline constexpr int kRgbColour = -2;      // a direct RGB colour
 
 struct Cell {
-  std::string text = " ";  // UTF-8; a blank for an empty cell
+  char character = ' ';  // '?' for anything outside ASCII
   int foreground = kDefaultColour;
   int background = kDefaultColour;
-  bool bold = false;
-  bool underline = false;
-  bool italic = false;
-  bool blink = false;
-  bool reverse = false;
-  bool strike = false;
 };
 
 // A copy of every cell of the window at one moment.
@@ -142,7 +167,25 @@ class Session {
   void pressEnter() { type("\r"); }
   // Ends the pipe of Input::Pipe.
   void closeInput();
+  // Closes the reading end of Output::Pipe: the program's next write to it
+  // meets a pipe without a reader.
+  void closeOutput();
   void sendSignal(int signal);
+  // True once the program is stopped by a signal (Ctrl+Z, SIGTSTP, ...);
+  // false when it exits instead or on a timeout (a test failure).
+  bool waitStopped();
+  // Continues a stopped program (SIGCONT) and returns true once it has
+  // written to its terminal and waits for input again, without a read.
+  bool resume();
+  // True once the program sits blocked in a write, as on a terminal whose
+  // output is held (Ctrl+S); false on a timeout (a test failure).
+  bool waitBlockedWriting();
+  // Bytes another program writes to the same terminal meanwhile, such as
+  // the shell's lines while this one is stopped.
+  void otherProgramWrites(const std::string& bytes);
+  // Changes the window size the terminal reports; the emulated screen keeps
+  // its size. The program receives SIGWINCH.
+  void resizeWindow(int columns, int rows);
   // Waits for the program to end and returns its raw wait status, -1 on a
   // timeout (a test failure). Anything the program wrote to standard error
   // is a test failure too.
@@ -150,38 +193,47 @@ class Session {
 
   // Pauses waitForPause() has seen so far.
   int pauses() const { return pauses_; }
+  // Write calls the program has completed so far.
+  long writes() const;
+  // The cursor of the terminal, as (column, row).
+  std::pair<int, int> cursor() const;
   Screen screen() const;
   // True when the terminal's current pen is all defaults: default foreground
   // and background, no bold, underline, italic, blink, reverse, strike, font.
   bool penIsDefault() const;
-  // The current pen in words ("default" when penIsDefault()).
-  std::string pen() const;
   // Every byte the program wrote to the terminal, in order.
   const std::string& transcript() const { return transcript_; }
-  // The bytes of standard output for Output::File.
-  std::string outputFile() const;
+  // The bytes of standard output for Output::File and Output::Pipe.
+  std::string output() const;
   // The bytes the program wrote to standard error.
   std::string errorOutput() const;
 
  private:
-  bool pollTerminal(int timeoutMs);
-  void drainTerminal();
+  bool pump(int timeoutMs);
+  void drain();
   bool reap(bool wait);
   bool blockedInRead(long* reads) const;
+  bool waitUntil(const char* waitingFor, bool (Session::*done)());
+  bool isStopped();
+  bool isWaitingAgain();
+  bool isBlockedWriting();
   void stopOnTimeout(const char* waitingFor);
-  std::string terminalText() const;
 
   Options options_;
-  pid_t pid_ = -1;
+  pid_t pid_ = -1;    // the program
+  pid_t child_ = -1;  // the harness' child: the program, or its stand-in shell
   int master_ = -1;
   int inputPipe_ = -1;
-  int outputFd_ = -1;
+  int outputFile_ = -1;  // Output::File
+  int outputPipe_ = -1;  // the reading end of Output::Pipe, until it ends
   int errorFd_ = -1;
   bool reaped_ = false;
   int status_ = -1;
   int pauses_ = 0;
   long readsAtPause_ = -1;
+  long writesBeforeResume_ = -1;
   std::string transcript_;
+  std::string piped_;
   VTerm* vterm_ = nullptr;
   VTermScreen* vtermScreen_ = nullptr;
   VTermState* vtermState_ = nullptr;
@@ -191,15 +243,43 @@ class Session {
 struct RunResult {
   std::vector<Screen> screens;  // the screen at each pause, in order
   int status = -1;              // the raw wait status
+  std::string transcript;       // every byte the terminal received
+  bool penIsDefault = false;    // the terminal's pen after the exit
 };
 
 // Waits for each pause, keeps its screen and answers it with keys, until the
 // program exits. The last screen kept is the one of the program's last pause.
 RunResult runToEnd(Session& session, const std::string& keys = "\r");
 
-// Compares a screen cell by cell with the golden file <dir>/<name>.txt, or
-// writes that file when AES_TUTORIAL_UPDATE_GOLDEN=1.
+// Compares a screen with the golden file <dir>/<name>.txt. On a window of
+// any size the cells it shares with the golden must match and every other
+// cell must be blank. A loose text, when given, is one the program may have
+// put elsewhere on a window that cannot hold its golden place: it is taken
+// out of the golden and must appear once on the screen (rows joined, so that
+// it may wrap), where it is blanked before the comparison.
+// With AES_TUTORIAL_UPDATE_GOLDEN=1 a screen as tall as its golden file (or
+// without one) and without a loose text rewrites the file, and the
+// comparison fails.
 ::testing::AssertionResult matchesGolden(const Screen& screen, const std::string& dir,
-                                         const std::string& name);
+                                         const std::string& name,
+                                         const std::string& looseText = "");
+
+// The rows of a golden file, as written.
+std::vector<std::string> goldenRows(const std::string& dir, const std::string& name);
+
+// "exit 0", "killed by Interrupt", ... for a raw wait status.
+std::string describeStatus(int status);
+
+// The occurrences of what in text that do not overlap.
+int occurrences(const std::string& text, const std::string& what);
+
+// The cursor positions (CSI row ; column H or f) in bytes sent to a terminal
+// that fall outside a window of columns x rows, as " (x, y)" each; empty
+// when there are none.
+std::string movesOutside(const std::string& transcript, int columns, int rows);
+
+// The text a terminal received, without its control sequences (CSI ...) and
+// carriage returns: what the program printed.
+std::string printedText(const std::string& transcript);
 
 }  // namespace screens

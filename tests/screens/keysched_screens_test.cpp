@@ -7,65 +7,26 @@
 #include <vector>
 
 #include "harness.hpp"
+#include "tutorial.hpp"
 
 namespace {
 
-constexpr int kIntroductionPauses = 5;
-constexpr int kStagePauses = 23;
-// libvterm's index of SGR 92, which the console sends for palette entry 10.
-constexpr int kBrightGreen = 10;
-
-// The run is the same every time, so one is walked for all tests up to the
-// first pause after the stage: the screen at every pause, pause 1 at index
-// 0, and every byte the terminal received by then.
-struct Walk {
-  std::vector<screens::Screen> screens;
-  std::string transcript;
-};
-
-Walk walkPastTheStage() {
-  Walk walk;
-  std::vector<screens::Screen>& screens = walk.screens;
-  screens::Options options;
-  options.program = AES_TUTORIAL_BINARY;
-  screens::Session session;
-  if (!session.start(options)) {
-    return walk;
-  }
-  for (int pause = 1; pause <= kIntroductionPauses + kStagePauses + 1; ++pause) {
-    if (!session.waitForPause()) {
-      ADD_FAILURE() << "no pause " << pause;
-      break;
-    }
-    screens.push_back(session.screen());
-    session.pressEnter();
-  }
-  walk.transcript = session.transcript();
-  return walk;
-}
-
-const Walk& walk() {
-  static const Walk walk = walkPastTheStage();
-  return walk;
-}
+using tutorial::kIntroScreens;
+using tutorial::kKeySchedScreens;
 
 const std::vector<screens::Screen>& atPause() {
-  return walk().screens;
-}
-
-const std::string& transcript() {
-  return walk().transcript;
+  return tutorial::runWithEnter().screens;
 }
 
 // Screen n of the stage, n = 1 ... 23.
 const screens::Screen& stageScreen(int n) {
-  return atPause()[static_cast<std::size_t>(kIntroductionPauses + n - 1)];
+  return atPause()[static_cast<std::size_t>(kIntroScreens + n - 1)];
 }
 
 class KeySchedScreens : public testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_EQ(atPause().size(), static_cast<std::size_t>(kIntroductionPauses + kStagePauses + 1));
+    ASSERT_EQ(atPause().size(), static_cast<std::size_t>(tutorial::kPauses));
   }
 };
 
@@ -73,19 +34,7 @@ bool hasTextIn(const screens::Screen& screen, int colour) {
   for (int y = 1; y <= screen.rows(); ++y) {
     for (int x = 1; x <= screen.columns(); ++x) {
       const screens::Cell& cell = screen.cell(x, y);
-      if (cell.text != " " && cell.foreground == colour) {
-        return true;
-      }
-    }
-  }
-  return false;
-}
-
-bool hasTextNotIn(const screens::Screen& screen, int colour) {
-  for (int y = 1; y <= screen.rows(); ++y) {
-    for (int x = 1; x <= screen.columns(); ++x) {
-      const screens::Cell& cell = screen.cell(x, y);
-      if (cell.text != " " && cell.foreground != colour) {
+      if (cell.character != ' ' && cell.foreground == colour) {
         return true;
       }
     }
@@ -104,31 +53,31 @@ TEST_P(KeySchedScreen, MatchesItsGolden) {
   EXPECT_TRUE(screens::matchesGolden(stageScreen(n), GOLDEN_DIR, name));
 }
 
-TEST_P(KeySchedScreen, IsAllBrightGreen) {
-  const screens::Screen& screen = stageScreen(GetParam());
-  EXPECT_TRUE(hasTextIn(screen, kBrightGreen)) << screen.dump();
-  EXPECT_FALSE(hasTextNotIn(screen, kBrightGreen)) << screen.dump();
-}
-
-INSTANTIATE_TEST_SUITE_P(Stage, KeySchedScreen, testing::Range(1, kStagePauses + 1),
+INSTANTIATE_TEST_SUITE_P(Stage, KeySchedScreen, testing::Range(1, kKeySchedScreens + 1),
                          [](const testing::TestParamInfo<int>& info) {
                            return "Screen" + std::to_string(info.param);
                          });
 
-// The pause before the stage belongs to the introduction and the one after
-// it to the encryption: neither shows green text.
+// The green pauses of the run are the 23 in a row after the introduction.
 TEST_F(KeySchedScreens, StagePausesExactlyTwentyThreeTimes) {
-  EXPECT_FALSE(hasTextIn(atPause().at(kIntroductionPauses - 1), kBrightGreen));
-  EXPECT_FALSE(hasTextIn(atPause().back(), kBrightGreen)) << atPause().back().dump();
+  std::vector<int> green;
+  for (std::size_t i = 0; i < atPause().size(); ++i) {
+    if (hasTextIn(atPause()[i], tutorial::kBrightGreen)) {
+      green.push_back(static_cast<int>(i) + 1);
+    }
+  }
+  ASSERT_EQ(green.size(), static_cast<std::size_t>(kKeySchedScreens));
+  EXPECT_EQ(green.front(), kIntroScreens + 1);
+  EXPECT_EQ(green.back(), kIntroScreens + kKeySchedScreens);
 }
 
 // Between the stage's last prompt and the first text of the encryption the
 // terminal is told to erase the display twice (ED, CSI 2 J): once by the stage
 // as it ends, once by the encryption's first screen.
 TEST_F(KeySchedScreens, EndsOnAClearedWindow) {
-  const std::string& bytes = transcript();
+  const std::string& bytes = tutorial::runWithEnter().transcript;
   std::size_t lastPrompt = 0;
-  for (int prompt = 1; prompt <= kIntroductionPauses + kStagePauses; ++prompt) {
+  for (int prompt = 1; prompt <= kIntroScreens + kKeySchedScreens; ++prompt) {
     lastPrompt = bytes.find("Press Enter....", lastPrompt + 1);
     ASSERT_NE(lastPrompt, std::string::npos) << "prompt " << prompt;
   }

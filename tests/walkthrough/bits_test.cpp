@@ -35,28 +35,19 @@ std::uint8_t slowInverse(std::uint8_t a) {
   return 0;
 }
 
-// The encryption screens' sequence: split v into bits, reverse them to
-// least significant first, undo the affine map, weigh the result.
-std::uint8_t inverseFromSboxValue(std::uint8_t v) {
-  BitVector B;
-  hextobin(v, B);
-  BitVector Y;
-  for (int k = 0; k < 8; ++k) {
-    Y[k] = B[7 - k];
-  }
-  BitVector X;
-  TLI(X, Y);
-  int XE = 0;
-  for (int k = 0; k < 8; ++k) {
-    XE += X[k] << k;
-  }
-  return static_cast<std::uint8_t>(XE);
-}
-
+// The function the byte-substitution screen runs for each entry, against a
+// search for the inverse: x must hold the bits of the value it returns, since
+// the next screen works through them.
 TEST(InverseFromSboxValue, GivesTheInverseOfEveryByte) {
   for (unsigned a = 0; a < 256; ++a) {
     const auto byte = static_cast<std::uint8_t>(a);
-    EXPECT_EQ(inverseFromSboxValue(S[byte]), slowInverse(byte)) << "a = " << a;
+    BitVector x;
+    x.fill(7);
+    const int inverse = inverseFromSboxValue(S[byte], x);
+    EXPECT_EQ(inverse, slowInverse(byte)) << "a = " << a;
+    for (int k = 0; k < 8; ++k) {
+      EXPECT_EQ(x[k], (inverse >> k) & 1) << "a = " << a << ", bit " << k;
+    }
   }
 }
 
@@ -74,7 +65,8 @@ constexpr NamedValue kNamedValues[] = {
 
 TEST(InverseFromSboxValue, NamedValues) {
   for (const NamedValue& c : kNamedValues) {
-    EXPECT_EQ(inverseFromSboxValue(c.sboxValue), c.expected) << "S-box value " << +c.sboxValue;
+    BitVector x;
+    EXPECT_EQ(inverseFromSboxValue(c.sboxValue, x), c.expected) << "S-box value " << +c.sboxValue;
   }
 }
 

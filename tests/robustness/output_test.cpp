@@ -1,0 +1,102 @@
+// Whole runs with standard output redirected: to a file, to a pipe, or
+// closed. The printed text goes there alone; the terminal keeps the
+// clearing, the cursor, the colours and the pauses.
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "harness.hpp"
+#include "tutorial.hpp"
+
+namespace {
+
+using screens::Input;
+using screens::Options;
+using screens::Output;
+using screens::RunResult;
+using screens::Session;
+using tutorial::kPauses;
+
+struct RedirectCase {
+  const char* name;
+  Input input;
+  Output output;
+};
+void PrintTo(const RedirectCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class RedirectedOutput : public ::testing::TestWithParam<RedirectCase> {};
+
+// The output gets exactly the text a terminal shows, without a control
+// sequence; the terminal gets none of the text, still has every pause when
+// the input is its keyboard, and its pen is reset at the end.
+TEST_P(RedirectedOutput, GetsThePlainTextAndTheTerminalNone) {
+  const RedirectCase& c = GetParam();
+  Options options = tutorial::options();
+  options.input = c.input;
+  options.output = c.output;
+  Session session;
+  ASSERT_TRUE(session.start(options));
+  const RunResult run = screens::runToEnd(session);
+  EXPECT_EQ(static_cast<int>(run.screens.size()), c.input == Input::Terminal ? kPauses : 0);
+  // Only the terminal's echo of each Enter.
+  const std::string onTerminal = screens::printedText(run.transcript);
+  EXPECT_EQ(onTerminal.find_first_not_of('\n'), std::string::npos) << onTerminal;
+  EXPECT_NE(run.transcript.find("\x1b[2J"), std::string::npos) << "the terminal was never cleared";
+  if (c.output == Output::Closed) {
+    EXPECT_EQ(screens::describeStatus(run.status), "exit 0");
+    EXPECT_TRUE(run.penIsDefault);
+    return;
+  }
+  const std::string text = session.output();
+  EXPECT_TRUE(tutorial::completed(run.status, text, run.penIsDefault));
+  EXPECT_EQ(text.find('\x1b'), std::string::npos);
+  EXPECT_EQ(text, tutorial::printedText());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outputs, RedirectedOutput,
+    ::testing::Values(RedirectCase{"FileWithEndedInput", Input::DevNull, Output::File},
+                      RedirectCase{"PipeWithEndedInput", Input::DevNull, Output::Pipe},
+                      // Descriptor 0 is free here while the program looks for
+                      // a terminal to draw on; it must still find no input.
+                      RedirectCase{"FileWithClosedInput", Input::Closed, Output::File},
+                      RedirectCase{"FileWithEnterAtEveryPause", Input::Terminal, Output::File},
+                      RedirectCase{"PipeWithEnterAtEveryPause", Input::Terminal, Output::Pipe},
+                      // Descriptor 1 is free while the program opens the
+                      // terminal: the text must not land there.
+                      RedirectCase{"ClosedWithEnterAtEveryPause", Input::Terminal, Output::Closed}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The text itself: printable ASCII and line ends, the rows of the
+// introduction and results screens in order, and the end prompt last.
+TEST(PrintedText, HoldsTheRowsOfTheScreensInOrder) {
+  const std::string text = tutorial::printedText();
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    ASSERT_TRUE(text[i] == '\n' || (text[i] >= ' ' && text[i] <= '~'))
+        << "byte " << static_cast<int>(static_cast<unsigned char>(text[i])) << " at offset " << i;
+  }
+  // The introduction and the results print each row in one piece; the
+  // stages in between draw theirs in parts.
+  std::vector<std::string> rows;
+  for (int pause : {1, 2, 3, 4, 5, kPauses}) {
+    for (std::string row : screens::goldenRows(tutorial::kGoldenDir, tutorial::goldenName(pause))) {
+      row.erase(row.find_last_not_of(' ') + 1);
+      row.erase(0, row.find_first_not_of(' '));
+      if (!row.empty()) {
+        rows.push_back(row);
+      }
+    }
+  }
+  ASSERT_GT(rows.size(), 60u);
+  std::size_t at = 0;
+  for (const std::string& row : rows) {
+    const std::size_t found = text.find(row, at);
+    ASSERT_NE(found, std::string::npos) << "\"" << row << "\" missing after offset " << at;
+    at = found + row.size();
+  }
+  EXPECT_EQ(at, text.size()) << "the end prompt is not the last text";
+}
+
+}  // namespace

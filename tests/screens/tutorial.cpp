@@ -1,0 +1,102 @@
+#include "tutorial.hpp"
+
+namespace tutorial {
+
+const char* const kGoldenDir = GOLDEN_DIR;
+
+screens::Options options() {
+  return screens::Options(AES_TUTORIAL_BINARY);
+}
+
+std::string goldenName(int pause) {
+  const auto numbered = [](const char* stage, int k) {
+    return std::string(stage) + (k < 10 ? "-0" : "-") + std::to_string(k);
+  };
+  if (pause <= kIntroScreens) {
+    return "intro-" + std::to_string(pause);
+  }
+  if (pause <= kIntroScreens + kKeySchedScreens) {
+    return numbered("keysched", pause - kIntroScreens);
+  }
+  if (pause < kPauses) {
+    return numbered("encrypt", pause - kIntroScreens - kKeySchedScreens);
+  }
+  return "results";
+}
+
+::testing::AssertionResult showsScreen(const screens::Screen& screen, int pause) {
+  const bool last = pause == kPauses;
+  const std::string& prompt = last ? kEndPrompt : kPrompt;
+  const int column = last ? kEndPromptColumn : kPromptColumn;
+  const bool placed = screen.columns() >= column + static_cast<int>(prompt.size()) - 1 &&
+                      screen.rows() >= kPromptRow;
+  return screens::matchesGolden(screen, kGoldenDir, goldenName(pause), placed ? "" : prompt);
+}
+
+::testing::AssertionResult completed(int status, const std::string& output, bool penIsDefault) {
+  std::string why;
+  if (screens::describeStatus(status) != "exit 0") {
+    why += "\n  the run ended with " + screens::describeStatus(status) + ", not exit 0";
+  }
+  const int prompts = screens::occurrences(output, kPrompt);
+  const int endPrompts = screens::occurrences(output, kEndPrompt);
+  if (prompts != kPauses - 1 || endPrompts != 1) {
+    why += "\n  " + std::to_string(prompts) + " prompts \"" + kPrompt + "\" and " +
+           std::to_string(endPrompts) + " \"" + kEndPrompt + "\", not " +
+           std::to_string(kPauses - 1) + " and 1";
+  } else if (output.rfind(kEndPrompt) < output.rfind(kPrompt)) {
+    why += "\n  a screen followed the end prompt";
+  }
+  const std::string results = "    Cipher Text  " + kCiphertext + " ";
+  if (screens::occurrences(output, results) != 1) {
+    why += "\n  the results do not show the ciphertext " + kCiphertext;
+  }
+  if (!penIsDefault) {
+    why += "\n  the terminal's pen was not left at its defaults";
+  }
+  if (why.empty()) {
+    return ::testing::AssertionSuccess();
+  }
+  return ::testing::AssertionFailure() << "the run did not complete cleanly:" << why;
+}
+
+const screens::RunResult& runWithEnter() {
+  static const screens::RunResult run = [] {
+    screens::Session session;
+    if (!session.start(options())) {
+      return screens::RunResult{};
+    }
+    return screens::runToEnd(session);
+  }();
+  return run;
+}
+
+const screens::RunResult& runOnEndedInput() {
+  static const screens::RunResult run = [] {
+    screens::Options ended = options();
+    ended.input = screens::Input::DevNull;
+    screens::Session session;
+    if (!session.start(ended)) {
+      return screens::RunResult{};
+    }
+    return screens::runToEnd(session);
+  }();
+  return run;
+}
+
+const std::string& printedText() {
+  static const std::string text = [] {
+    std::string shown = screens::printedText(runOnEndedInput().transcript);
+    const std::string shellLine = kEndPrompt + "\n";
+    if (shown.size() < shellLine.size() ||
+        shown.compare(shown.size() - shellLine.size(), shellLine.size(), shellLine) != 0) {
+      ADD_FAILURE() << "the shell's prompt got no line of its own after the end prompt";
+      return shown;
+    }
+    shown.pop_back();
+    return shown;
+  }();
+  return text;
+}
+
+}  // namespace tutorial

@@ -1,0 +1,66 @@
+// What every whole run of aes-tutorial comes to, pinned to fixed values, and
+// the runs that the tests only look at, made once per test program.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "harness.hpp"
+
+namespace tutorial {
+
+constexpr int kIntroScreens = 5;
+constexpr int kKeySchedScreens = 23;
+constexpr int kEncryptScreens = 49;
+// One pause per screen, the results screen's included.
+constexpr int kPauses = 78;
+static_assert(kIntroScreens + kKeySchedScreens + kEncryptScreens + 1 == kPauses);
+
+// The prompt of every screen but the last, at column 60 of row 24, and the
+// last one's, at column 50.
+inline const std::string kPrompt = "Press Enter....";
+constexpr int kPromptColumn = 60;
+inline const std::string kEndPrompt = "Press Enter to End";
+constexpr int kEndPromptColumn = 50;
+constexpr int kPromptRow = 24;
+
+// The example's plaintext, and its ciphertext under the same bytes as key
+// (FIPS-197, Appendix C.1), as the screens print a block.
+inline const std::string kPlaintext = "00 01 02 03 04 05 06 07 08 09 0A 0B 0C 0D 0E 0F";
+inline const std::string kCiphertext = "0A 94 0B B5 41 6E F0 45 F1 C3 94 58 C6 53 EA 5A";
+
+// Palette indices as libvterm numbers them (SGR 90-97 are 8-15).
+constexpr int kBrightGreen = 10;
+constexpr int kBrightYellow = 11;
+constexpr int kBrightWhite = 15;
+
+extern const char* const kGoldenDir;
+
+// The tutorial on an 80 x 25 xterm, input from the keyboard.
+screens::Options options();
+
+// The golden screen of pause n of a whole run, n = 1 ... kPauses.
+std::string goldenName(int pause);
+
+// The screen of pause n against its golden, on a window of any size; on a
+// window without room for the prompt at its place, the prompt may stand
+// anywhere.
+::testing::AssertionResult showsScreen(const screens::Screen& screen, int pause);
+
+// A finished whole run: exit status 0, kPauses - 1 prompts and one end prompt
+// at the end, the results with the ciphertext once, and the terminal's pen
+// back at its defaults. output is where the printed text went (the
+// transcript, or the file or pipe).
+::testing::AssertionResult completed(int status, const std::string& output, bool penIsDefault);
+
+// Enter at every pause on the keyboard of an 80 x 25 xterm.
+const screens::RunResult& runWithEnter();
+// Standard input from /dev/null on an 80 x 25 xterm: no pause waits.
+const screens::RunResult& runOnEndedInput();
+// What the tutorial prints in a whole run, as runOnEndedInput()'s terminal
+// shows it, without the line break the shell's prompt gets after the end
+// prompt: what every kind of redirected output must hold.
+const std::string& printedText();
+
+}  // namespace tutorial
