@@ -1,6 +1,8 @@
 // Whole runs with standard output redirected: to a file, to a pipe, or
 // closed. The printed text goes there alone; the terminal keeps the
 // clearing, the cursor, the colours and the pauses.
+#include <signal.h>
+
 #include <ostream>
 #include <string>
 #include <vector>
@@ -21,6 +23,7 @@ struct RedirectCase {
   const char* name;
   Input input;
   Output output;
+  bool nonBlocking = false;  // standard output left non-blocking
 };
 void PrintTo(const RedirectCase& c, std::ostream* out) {
   *out << c.name;
@@ -36,6 +39,7 @@ TEST_P(RedirectedOutput, GetsThePlainTextAndTheTerminalNone) {
   Options options = tutorial::options();
   options.input = c.input;
   options.output = c.output;
+  options.nonBlockingOutput = c.nonBlocking;
   Session session;
   ASSERT_TRUE(session.start(options));
   const RunResult run = screens::runToEnd(session);
@@ -44,11 +48,6 @@ TEST_P(RedirectedOutput, GetsThePlainTextAndTheTerminalNone) {
   const std::string onTerminal = screens::printedText(run.transcript);
   EXPECT_EQ(onTerminal.find_first_not_of('\n'), std::string::npos) << onTerminal;
   EXPECT_NE(run.transcript.find("\x1b[2J"), std::string::npos) << "the terminal was never cleared";
-  if (c.output == Output::Closed) {
-    EXPECT_EQ(screens::describeStatus(run.status), "exit 0");
-    EXPECT_TRUE(run.penIsDefault);
-    return;
-  }
   const std::string text = session.output();
   EXPECT_TRUE(tutorial::completed(run.status, text, run.penIsDefault));
   EXPECT_EQ(text.find('\x1b'), std::string::npos);
@@ -64,9 +63,60 @@ INSTANTIATE_TEST_SUITE_P(
                       RedirectCase{"FileWithClosedInput", Input::Closed, Output::File},
                       RedirectCase{"FileWithEnterAtEveryPause", Input::Terminal, Output::File},
                       RedirectCase{"PipeWithEnterAtEveryPause", Input::Terminal, Output::Pipe},
+                      // A full pipe says "not now" (EAGAIN): nothing is lost.
+                      RedirectCase{"NonBlockingPipeWithEndedInput", Input::DevNull, Output::Pipe,
+                                   true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ------------------------------------------------------- write errors
+
+struct WriteErrorCase {
+  const char* name;
+  Output output;
+  bool sigpipeIgnored;
+  const char* error;  // strerror of the failed write
+};
+void PrintTo(const WriteErrorCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class WriteError : public ::testing::TestWithParam<WriteErrorCase> {};
+
+// Text that cannot be written is no success: at the first screen that
+// cannot be written the program gives the terminal its own colours back,
+// says why on standard error and ends with status 1.
+TEST_P(WriteError, IsReportedWithStatus1) {
+  const WriteErrorCase& c = GetParam();
+  Options options = tutorial::options();
+  options.output = c.output;
+  options.errorOutputExpected = true;
+  if (c.sigpipeIgnored) {
+    options.ignoredSignals = {SIGPIPE};
+  }
+  Session session;
+  ASSERT_TRUE(session.start(options));
+  int pauses = 0;
+  if (c.output == Output::Pipe) {
+    ASSERT_TRUE(session.waitForPause());  // its reader goes away at pause 1
+    session.closeOutput();
+    session.pressEnter();
+    pauses = 1;
+  }
+  EXPECT_FALSE(session.waitForPause()) << "the program went on after the failed write";
+  EXPECT_EQ(screens::describeStatus(session.waitExit()), "exit 1");
+  EXPECT_EQ(session.pauses(), pauses);
+  EXPECT_EQ(session.errorOutput(), std::string("aes-tutorial: write error: ") + c.error + "\n");
+  EXPECT_TRUE(session.penIsDefault());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outputs, WriteError,
+    ::testing::Values(WriteErrorCase{"DevFull", Output::Full, false, "No space left on device"},
                       // Descriptor 1 is free while the program opens the
-                      // terminal: the text must not land there.
-                      RedirectCase{"ClosedWithEnterAtEveryPause", Input::Terminal, Output::Closed}),
+                      // terminal: the text must not land there either.
+                      WriteErrorCase{"Closed", Output::Closed, false, "Bad file descriptor"},
+                      WriteErrorCase{"PipeWithoutReaderAndSigpipeIgnored", Output::Pipe, true,
+                                     "Broken pipe"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The text itself: printable ASCII and line ends, the rows of the
