@@ -3,6 +3,7 @@
 // started with ignored stays ignored.
 #include <signal.h>
 
+#include <chrono>
 #include <ostream>
 #include <string>
 
@@ -106,6 +107,41 @@ INSTANTIATE_TEST_SUITE_P(
                       FatalCase{"OutputPipeClosedAtPause35", SIGPIPE, 35, Delivery::ReaderGone,
                                 nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// --------------------------------------------------- output held back
+
+struct HeldCase {
+  const char* name;
+  int signal;
+};
+void PrintTo(const HeldCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class HeldOutput : public ::testing::TestWithParam<HeldCase> {};
+
+// Ctrl+S holds the terminal's output; the next screen's write blocks. A
+// signal that ends the program must end it all the same, at once: no
+// handler may wait for a terminal that does not read.
+TEST_P(HeldOutput, DoesNotKeepTheSignalFromEndingTheProgram) {
+  const HeldCase& c = GetParam();
+  Options options = tutorial::options();
+  options.timeout = std::chrono::milliseconds(2000);
+  Session session;
+  ASSERT_TRUE(session.start(options));
+  ASSERT_TRUE(walkTo(session, 9));
+  session.type("\x13");  // Ctrl+S
+  session.pressEnter();
+  ASSERT_TRUE(session.waitBlockedWriting());
+  session.sendSignal(c.signal);
+  EXPECT_EQ(screens::describeStatus(session.waitExit()),
+            std::string("killed by ") + strsignal(c.signal));
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, HeldOutput,
+                         ::testing::Values(HeldCase{"Sigint", SIGINT}, HeldCase{"Sigterm", SIGTERM},
+                                           HeldCase{"Sighup", SIGHUP}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct IgnoredCase {
   const char* name;
