@@ -73,6 +73,9 @@ TEST_P(Stop, ResetsThePenAndDrawsTheScreenAgainWhenContinued) {
   ASSERT_TRUE(session.resume());
   if (c.output == Output::Terminal) {
     EXPECT_TRUE(tutorial::showsScreen(session.screen(), c.pause));
+    // The window is painted black again, up to its last cell.
+    const int black = c.pause == 1 ? screens::kDefaultColour : 0;
+    EXPECT_EQ(session.screen().cell(80, 25).background, black);
   }
   EXPECT_EQ(session.cursor(), cursor) << "the cursor is not back at the prompt";
   EXPECT_FALSE(session.penIsDefault()) << "the screen's colour is not back";

@@ -1,5 +1,6 @@
 // What every pause of the run with Enter shows besides its golden: the
 // colour of its phase, and its prompt at its place.
+#include <algorithm>
 #include <string>
 
 #include "harness.hpp"
@@ -9,6 +10,8 @@ namespace {
 
 using screens::Screen;
 using tutorial::kPauses;
+
+constexpr int kBlack = 0;  // SGR 40
 
 const Screen& atPause(int pause) {
   return tutorial::runWithEnter().screens.at(static_cast<std::size_t>(pause - 1));
@@ -62,9 +65,27 @@ TEST_P(Colours, EveryCharacterHasThePhaseColour) {
         ASSERT_EQ(cell.foreground, expected) << "pause " << pause << ": '" << cell.character
                                              << "' at column " << x << ", row " << y << "\n"
                                              << screen.dump();
+        ASSERT_EQ(cell.background, title ? screens::kDefaultColour : kBlack)
+            << "pause " << pause << ": '" << cell.character << "' at column " << x << ", row " << y;
       }
     }
     EXPECT_GT(inColour, 0) << "pause " << pause << " shows nothing in its colour";
+  }
+}
+
+// The tutorial draws on a black window of its own, so that its colours read
+// the same on a light terminal theme: after each clearing every cell, blanks
+// included, is black. Screen 1 is drawn over what the terminal showed.
+TEST_P(Colours, WindowIsBlackBehindEveryCell) {
+  const Phase& phase = GetParam();
+  for (int pause = std::max(phase.first, 2); pause <= phase.last; ++pause) {
+    const Screen& screen = atPause(pause);
+    for (int y = 1; y <= screen.rows(); ++y) {
+      for (int x = 1; x <= screen.columns(); ++x) {
+        ASSERT_EQ(screen.cell(x, y).background, kBlack)
+            << "pause " << pause << ": column " << x << ", row " << y;
+      }
+    }
   }
 }
 
