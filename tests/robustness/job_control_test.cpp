@@ -22,19 +22,6 @@ using tutorial::kPauses;
 // the cursor at.
 const std::string kShellLines = "^Z\r\n[1]+  Stopped                 aes-tutorial\r\n$ fg\r\n";
 
-::testing::AssertionResult walkTo(Session& session, int pause) {
-  for (int n = 1; n < pause; ++n) {
-    if (!session.waitForPause()) {
-      return ::testing::AssertionFailure() << "no pause " << n;
-    }
-    session.pressEnter();
-  }
-  if (!session.waitForPause()) {
-    return ::testing::AssertionFailure() << "no pause " << pause;
-  }
-  return ::testing::AssertionSuccess();
-}
-
 struct StopCase {
   const char* name;
   int pause;
@@ -57,7 +44,7 @@ TEST_P(Stop, ResetsThePenAndDrawsTheScreenAgainWhenContinued) {
   options.asAJob = true;
   Session session;
   ASSERT_TRUE(session.start(options));
-  ASSERT_TRUE(walkTo(session, c.pause));
+  ASSERT_TRUE(tutorial::walkTo(session, c.pause));
   ASSERT_FALSE(session.penIsDefault()) << "the screen sets no colour to be reset";
   const std::pair<int, int> cursor = session.cursor();
 
@@ -115,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ContinueWithoutStop, ChangesNothingOnTheScreen) {
   Session session;
   ASSERT_TRUE(session.start(tutorial::options()));
-  ASSERT_TRUE(walkTo(session, 9));
+  ASSERT_TRUE(tutorial::walkTo(session, 9));
   const long writes = session.writes();
   const std::string before = session.transcript();
   session.sendSignal(SIGCONT);

@@ -18,20 +18,6 @@ using screens::RunResult;
 using screens::Session;
 using tutorial::kPauses;
 
-// Goes through pauses 1 ... pause - 1 with Enter and waits at pause.
-::testing::AssertionResult walkTo(Session& session, int pause) {
-  for (int n = 1; n < pause; ++n) {
-    if (!session.waitForPause()) {
-      return ::testing::AssertionFailure() << "no pause " << n;
-    }
-    session.pressEnter();
-  }
-  if (!session.waitForPause()) {
-    return ::testing::AssertionFailure() << "no pause " << pause;
-  }
-  return ::testing::AssertionSuccess();
-}
-
 enum class Delivery {
   Kill,        // kill(2) from outside
   Key,         // a key the terminal turns into the signal
@@ -62,7 +48,7 @@ TEST_P(FatalSignal, ResetsThePenAndEndsWithThatSignal) {
   }
   Session session;
   ASSERT_TRUE(session.start(options));
-  ASSERT_TRUE(walkTo(session, c.pause));
+  ASSERT_TRUE(tutorial::walkTo(session, c.pause));
   ASSERT_FALSE(session.penIsDefault()) << "the screen sets no colour to be reset";
   if (onTerminal) {
     EXPECT_TRUE(tutorial::showsScreen(session.screen(), c.pause));
@@ -129,7 +115,7 @@ TEST_P(HeldOutput, DoesNotKeepTheSignalFromEndingTheProgram) {
   options.timeout = std::chrono::milliseconds(2000);
   Session session;
   ASSERT_TRUE(session.start(options));
-  ASSERT_TRUE(walkTo(session, 9));
+  ASSERT_TRUE(tutorial::walkTo(session, 9));
   session.type("\x13");  // Ctrl+S
   session.pressEnter();
   ASSERT_TRUE(session.waitBlockedWriting());
@@ -162,7 +148,7 @@ TEST_P(IgnoredSignal, StaysIgnored) {
   options.ignoredSignals = {c.signal};
   Session session;
   ASSERT_TRUE(session.start(options));
-  ASSERT_TRUE(walkTo(session, 9));
+  ASSERT_TRUE(tutorial::walkTo(session, 9));
   session.sendSignal(c.signal);
   session.pressEnter();
   const RunResult rest = screens::runToEnd(session);

@@ -71,6 +71,19 @@ const screens::RunResult& runWithEnter() {
   return run;
 }
 
+::testing::AssertionResult walkTo(screens::Session& session, int pause) {
+  for (int n = 1; n < pause; ++n) {
+    if (!session.waitForPause()) {
+      return ::testing::AssertionFailure() << "no pause " << n;
+    }
+    session.pressEnter();
+  }
+  if (!session.waitForPause()) {
+    return ::testing::AssertionFailure() << "no pause " << pause;
+  }
+  return ::testing::AssertionSuccess();
+}
+
 const screens::RunResult& runOnEndedInput() {
   static const screens::RunResult run = [] {
     screens::Options ended = options();

@@ -54,6 +54,9 @@ std::string goldenName(int pause);
 // transcript, or the file or pipe).
 ::testing::AssertionResult completed(int status, const std::string& output, bool penIsDefault);
 
+// Goes through pauses 1 ... pause - 1 with Enter and waits at pause.
+::testing::AssertionResult walkTo(screens::Session& session, int pause);
+
 // Enter at every pause on the keyboard of an 80 x 25 xterm.
 const screens::RunResult& runWithEnter();
 // Standard input from /dev/null on an 80 x 25 xterm: no pause waits.
