@@ -479,45 +479,59 @@ bool Session::reap(bool wait) {
   return reaped_;
 }
 
-// The program waits at a pause when it sleeps on standard input: in
-// read(0, ...), or in a ppoll with no timeout and a signal mask, which is how
-// it waits for input while letting a stop signal in. /proc/<pid>/syscall
-// gives the call and its arguments, /proc/<pid>/stat the state S.
-// *reads receives the count of read calls it has completed (syscr).
-namespace {
+// What /proc/<pid> shows of the program at one moment: the system call it
+// sits in with its arguments (syscall), its state (stat: S sleeping, T
+// stopped) and the read and write calls it has completed (io: syscr,
+// syscw).
+struct Activity {
+  long call = -1;
+  std::string arguments[4];
+  char state = '?';
+  long reads = -1;
+  long writes = -1;
+};
 
-bool waitsForInput(const std::string& syscall) {
-  std::istringstream fields(syscall);
-  long number = -1;
-  std::string first, second, timeout, mask;
-  fields >> number >> first >> second >> timeout >> mask;
-  if (number == SYS_read) {
-    return first == "0x0";
-  }
-  return number == SYS_ppoll && timeout == "0x0" && !mask.empty() && mask != "0x0";
-}
-
-}  // namespace
-
-bool Session::blockedInRead(long* reads) const {
+Activity Session::activity() const {
   const std::string proc = "/proc/" + std::to_string(pid_) + "/";
   bool found = false;
+  Activity a;
+  // The counts first: a program seen waiting after them has done its reads
+  // and writes, not just the ones before the wait it is leaving.
   std::istringstream io(readFile(proc + "io", &found));
   std::string key;
   long value = 0;
-  *reads = -1;
   while (io >> key >> value) {
-    if (key == "syscr:") {
-      *reads = value;
-    }
+    (key == "syscr:" ? a.reads : key == "syscw:" ? a.writes : value) = value;
   }
-  if (!waitsForInput(readFile(proc + "syscall", &found))) {
-    return false;
+  std::istringstream syscall(readFile(proc + "syscall", &found));
+  syscall >> a.call;
+  for (std::string& argument : a.arguments) {
+    syscall >> argument;
   }
   const std::string stat = readFile(proc + "stat", &found);
   const std::size_t end = stat.rfind(')');
-  return end != std::string::npos && end + 2 < stat.size() && stat[end + 2] == 'S';
+  if (end != std::string::npos && end + 2 < stat.size()) {
+    a.state = stat[end + 2];
+  }
+  return a;
 }
+
+namespace {
+
+// The program waits for input asleep in read(0, ...), or in a ppoll with no
+// timeout and a signal mask, which is how it waits while letting a stop
+// signal in.
+bool waitsForInput(const Activity& a) {
+  if (a.state != 'S') {
+    return false;
+  }
+  if (a.call == SYS_read) {
+    return a.arguments[0] == "0x0";
+  }
+  return a.call == SYS_ppoll && a.arguments[2] == "0x0" && a.arguments[3] != "0x0";
+}
+
+}  // namespace
 
 void Session::stopOnTimeout(const char* waitingFor) {
   ADD_FAILURE() << "timed out after " << options_.timeout.count() << " ms waiting for "
@@ -551,15 +565,9 @@ bool Session::waitUntil(const char* waitingFor, bool (Session::*done)()) {
 }
 
 // The stand-in shell would be told of a stop by waitpid(WUNTRACED); here the
-// state T in /proc/<pid>/stat tells the same.
+// state T tells the same.
 bool Session::isStopped() {
-  if (reap(false)) {
-    return false;
-  }
-  bool found = false;
-  const std::string stat = readFile("/proc/" + std::to_string(pid_) + "/stat", &found);
-  const std::size_t end = stat.rfind(')');
-  return end != std::string::npos && end + 2 < stat.size() && stat[end + 2] == 'T';
+  return !reap(false) && activity().state == 'T';
 }
 
 bool Session::waitStopped() {
@@ -567,9 +575,9 @@ bool Session::waitStopped() {
 }
 
 bool Session::isWaitingAgain() {
-  long reads = 0;
+  const Activity a = activity();
   return reap(false) ||
-         (writes() > writesBeforeResume_ && blockedInRead(&reads) && reads == readsAtPause_);
+         (a.writes > writesBeforeResume_ && waitsForInput(a) && a.reads == readsAtPause_);
 }
 
 bool Session::resume() {
@@ -579,15 +587,8 @@ bool Session::resume() {
 }
 
 bool Session::isBlockedWriting() {
-  bool found = false;
-  const std::string proc = "/proc/" + std::to_string(pid_) + "/";
-  std::istringstream fields(readFile(proc + "syscall", &found));
-  long number = -1;
-  fields >> number;
-  const std::string stat = readFile(proc + "stat", &found);
-  const std::size_t end = stat.rfind(')');
-  return number == SYS_write && end != std::string::npos && end + 2 < stat.size() &&
-         stat[end + 2] == 'S';
+  const Activity a = activity();
+  return a.call == SYS_write && a.state == 'S';
 }
 
 bool Session::waitBlockedWriting() {
@@ -600,16 +601,7 @@ void Session::otherProgramWrites(const std::string& bytes) {
 }
 
 long Session::writes() const {
-  bool found = false;
-  std::istringstream io(readFile("/proc/" + std::to_string(pid_) + "/io", &found));
-  std::string key;
-  long value = 0;
-  while (io >> key >> value) {
-    if (key == "syscw:") {
-      return value;
-    }
-  }
-  return -1;
+  return activity().writes;
 }
 
 std::pair<int, int> Session::cursor() const {
@@ -618,30 +610,25 @@ std::pair<int, int> Session::cursor() const {
   return {position.col + 1, position.row + 1};
 }
 
-bool Session::waitForPause() {
-  if (pid_ <= 0) {
-    ADD_FAILURE() << "waitForPause() before a successful start()";
+// A pause counts only after a read has completed since the last one, so
+// the pause just answered is not mistaken for the next.
+bool Session::isAtNextPause() {
+  const Activity a = activity();
+  if (reap(false) || !waitsForInput(a) || a.reads <= readsAtPause_) {
     return false;
   }
-  const Clock::time_point deadline = Clock::now() + options_.timeout;
-  while (!reap(false)) {
-    long reads = 0;
-    // A pause counts only after a read has completed since the last one, so
-    // the pause just answered is not mistaken for the next.
-    if (blockedInRead(&reads) && reads > readsAtPause_) {
-      drain();
-      readsAtPause_ = reads;
-      ++pauses_;
-      return true;
-    }
-    pump(kPollMs);
-    if (Clock::now() > deadline) {
-      stopOnTimeout("a pause");
-      return false;
-    }
+  readsAtPause_ = a.reads;
+  ++pauses_;
+  return true;
+}
+
+bool Session::waitForPause() {
+  if (pid_ > 0 && reaped_) {
+    return false;
   }
+  const bool paused = waitUntil("a pause", &Session::isAtNextPause);
   drain();
-  return false;
+  return paused;
 }
 
 void Session::type(const std::string& bytes) {

@@ -147,6 +147,8 @@ class Screen {
   std::vector<Cell> cells_;
 };
 
+struct Activity;  // what /proc shows of the program
+
 class Session {
  public:
   Session();
@@ -212,8 +214,9 @@ class Session {
   bool pump(int timeoutMs);
   void drain();
   bool reap(bool wait);
-  bool blockedInRead(long* reads) const;
+  Activity activity() const;
   bool waitUntil(const char* waitingFor, bool (Session::*done)());
+  bool isAtNextPause();
   bool isStopped();
   bool isWaitingAgain();
   bool isBlockedWriting();
