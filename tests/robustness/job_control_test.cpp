@@ -107,6 +107,8 @@ TEST(ContinueWithoutStop, ChangesNothingOnTheScreen) {
   const std::string before = session.transcript();
   session.sendSignal(SIGCONT);
   session.resizeWindow(100, 40);
+  ASSERT_TRUE(session.waitSignalsTaken());
+  EXPECT_EQ(session.writes(), writes);
   session.pressEnter();
   ASSERT_TRUE(session.waitForPause());
   EXPECT_EQ(session.writes(), writes + 1);

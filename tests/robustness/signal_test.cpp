@@ -150,18 +150,19 @@ TEST_P(IgnoredSignal, StaysIgnored) {
   ASSERT_TRUE(session.start(options));
   ASSERT_TRUE(tutorial::walkTo(session, 9));
   session.sendSignal(c.signal);
+  ASSERT_TRUE(session.waitSignalsTaken());
   session.pressEnter();
   const RunResult rest = screens::runToEnd(session);
   EXPECT_EQ(session.pauses(), kPauses);
   EXPECT_TRUE(tutorial::completed(rest.status, rest.transcript, rest.penIsDefault));
 }
 
-INSTANTIATE_TEST_SUITE_P(Signals, IgnoredSignal,
-                         ::testing::Values(IgnoredCase{"Sigint", SIGINT},
-                                           IgnoredCase{"Sigterm", SIGTERM},
-                                           IgnoredCase{"Sighup", SIGHUP},
-                                           IgnoredCase{"Sigquit", SIGQUIT},
-                                           IgnoredCase{"Sigpipe", SIGPIPE}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Signals, IgnoredSignal,
+    ::testing::Values(IgnoredCase{"Sigint", SIGINT}, IgnoredCase{"Sigterm", SIGTERM},
+                      IgnoredCase{"Sighup", SIGHUP}, IgnoredCase{"Sigquit", SIGQUIT},
+                      IgnoredCase{"Sigpipe", SIGPIPE}, IgnoredCase{"Sigtstp", SIGTSTP},
+                      IgnoredCase{"Sigttin", SIGTTIN}, IgnoredCase{"Sigttou", SIGTTOU}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -489,6 +489,7 @@ struct Activity {
   char state = '?';
   long reads = -1;
   long writes = -1;
+  bool signalPending = false;
 };
 
 Activity Session::activity() const {
@@ -512,6 +513,14 @@ Activity Session::activity() const {
   const std::size_t end = stat.rfind(')');
   if (end != std::string::npos && end + 2 < stat.size()) {
     a.state = stat[end + 2];
+  }
+  std::istringstream status(readFile(proc + "status", &found));
+  for (std::string line; std::getline(status, line);) {
+    const bool pendingLine = line.rfind("SigPnd:", 0) == 0 || line.rfind("ShdPnd:", 0) == 0;
+    if (pendingLine &&
+        line.find_first_not_of("0", line.find_first_not_of(" \t", 7)) != std::string::npos) {
+      a.signalPending = true;
+    }
   }
   return a;
 }
@@ -584,6 +593,15 @@ bool Session::resume() {
   writesBeforeResume_ = writes();
   sendSignal(SIGCONT);
   return waitUntil("the screen after a continue", &Session::isWaitingAgain) && !reaped_;
+}
+
+bool Session::hasTakenSignals() {
+  const Activity a = activity();
+  return reap(false) || (!a.signalPending && waitsForInput(a));
+}
+
+bool Session::waitSignalsTaken() {
+  return waitUntil("the signals taken", &Session::hasTakenSignals) && !reaped_;
 }
 
 bool Session::isBlockedWriting() {

@@ -173,6 +173,9 @@ class Session {
   // meets a pipe without a reader.
   void closeOutput();
   void sendSignal(int signal);
+  // True once no signal sent to the program is pending and it waits for
+  // input again: whatever its handlers do (a redraw) is done.
+  bool waitSignalsTaken();
   // True once the program is stopped by a signal (Ctrl+Z, SIGTSTP, ...);
   // false when it exits instead or on a timeout (a test failure).
   bool waitStopped();
@@ -220,6 +223,7 @@ class Session {
   bool isStopped();
   bool isWaitingAgain();
   bool isBlockedWriting();
+  bool hasTakenSignals();
   void stopOnTimeout(const char* waitingFor);
 
   Options options_;
