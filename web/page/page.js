@@ -4,6 +4,7 @@
 // For scripts and tests: window.tutorialTerminal is the emulator (its
 // buffer holds the screen), and window.tutorialState says where the run is:
 //   pauses  pauses of this run so far whose screen the emulator has drawn
+//   writes  calls that handed the emulator bytes in this run
 //   ended   the run has ended; status is then its exit status
 "use strict";
 
@@ -65,6 +66,7 @@
   // What the program's console calls: a screen's bytes, and the pause.
   const tutorialPage = {
     write(bytes) {
+      window.tutorialState.writes += 1;
       terminal.write(bytes);
     },
     key() {
@@ -92,7 +94,7 @@
   function start() {
     keys = [];
     waiting = null;
-    window.tutorialState = { pauses: 0, ended: false, status: null };
+    window.tutorialState = { pauses: 0, writes: 0, ended: false, status: null };
     terminal.reset();
     hint.hidden = false;
     ended.hidden = true;

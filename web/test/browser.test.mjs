@@ -169,6 +169,8 @@ test("every screen, as the pseudo-terminal shows it, with its colours and the cu
       assert.deepEqual(wrongColours(screen, number), []);
       // After "Press Enter...." at (60, 24), or "Press Enter to End" at (50, 24).
       assert.deepEqual(screen.cursor, name === "results" ? [67, 23] : [74, 23]);
+      // Each screen reached the emulator in one piece.
+      assert.equal(await page.evaluate(() => window.tutorialState.writes), number, "writes");
       if (pictures.has(name)) {
         await page.locator("#terminal").screenshot({ path: join(picturesDir, `${name}.png`) });
       }
@@ -180,6 +182,12 @@ test("every screen, as the pseudo-terminal shows it, with its colours and the cu
 test("after the last screen the page says so and offers to start again", async () => {
   await page.waitForFunction(() => window.tutorialState.ended, null, { timeout: 10000 });
   assert.equal(await page.evaluate(() => window.tutorialState.status), 0);
+  // One write per screen, and the last one of the console's exit: the
+  // terminal's own colours back, and the cursor on a line of its own.
+  assert.equal(await page.evaluate(() => window.tutorialState.writes), screens.length + 1);
+  const end = await readScreen(page);
+  assert.deepEqual(end.cursor, [0, 24]);
+  assert.deepEqual(end.rows, golden("results"));
   assert.equal(await page.locator("#hint").isVisible(), false);
   const ended = page.locator("#ended");
   assert.equal(await ended.isVisible(), true);
