@@ -160,10 +160,14 @@ test("the page: an 80 x 25 terminal with the keyboard's focus, its title and its
 
 test("every screen, as the pseudo-terminal shows it, with its colours and the cursor at the prompt", async (t) => {
   mkdirSync(picturesDir, { recursive: true });
+  let stalled = false; // a pause never came: the screens after it cannot
   for (const [index, name] of screens.entries()) {
     const number = index + 1;
-    await t.test(name, async () => {
-      await pause(number);
+    await t.test(name, { skip: stalled && "the run stalled before this screen" }, async () => {
+      await pause(number).catch((error) => {
+        stalled = true;
+        throw error;
+      });
       const screen = await readScreen(page);
       assert.deepEqual(screen.rows, golden(name));
       assert.deepEqual(wrongColours(screen, number), []);
@@ -175,7 +179,7 @@ test("every screen, as the pseudo-terminal shows it, with its colours and the cu
         await page.locator("#terminal").screenshot({ path: join(picturesDir, `${name}.png`) });
       }
     });
-    await page.keyboard.press("Enter");
+    if (!stalled) await page.keyboard.press("Enter");
   }
 });
 
