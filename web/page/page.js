@@ -46,43 +46,58 @@
   const ended = document.getElementById("ended");
   const again = document.getElementById("again");
 
-  // Keys typed and not yet taken, and the pause waiting for one.
-  let keys = [];
-  let waiting = null;
+  // The run on the terminal: keys typed and not yet taken, the pause that
+  // waits for one, and the writes the emulator has not parsed yet.
+  let run = null;
 
   // A key is one character; the sequence of a function key counts as one.
   terminal.onData((data) => {
     const typed = data.startsWith("\x1b") ? [data[0]] : Array.from(data);
     for (const character of typed) {
-      keys.push(character.charCodeAt(0) & 0xff);
+      run.keys.push(character.charCodeAt(0) & 0xff);
     }
-    if (waiting !== null && keys.length > 0) {
-      const take = waiting;
-      waiting = null;
-      take(keys.shift());
+    if (run.waiting !== null && run.keys.length > 0) {
+      const take = run.waiting;
+      run.waiting = null;
+      take(run.keys.shift());
     }
   });
 
-  // What the program's console calls: a screen's bytes, and the pause.
-  const tutorialPage = {
-    write(bytes) {
-      window.tutorialState.writes += 1;
-      terminal.write(bytes);
-    },
-    key() {
-      return new Promise((resolve) => {
-        // The callback runs once the emulator has drawn all written so far.
-        terminal.write("", () => {
-          window.tutorialState.pauses += 1;
-          if (keys.length > 0) {
-            resolve(keys.shift());
-          } else {
-            waiting = resolve;
+  // What the program's console calls: a screen's bytes, and the pause. The
+  // pause counts once the emulator has parsed every byte written before it.
+  function pageFor(current) {
+    return {
+      write(bytes) {
+        window.tutorialState.writes += 1;
+        current.unparsed += 1;
+        terminal.write(bytes, () => {
+          current.unparsed -= 1;
+          if (current.unparsed === 0 && current.whenParsed !== null) {
+            const go = current.whenParsed;
+            current.whenParsed = null;
+            go();
           }
         });
-      });
-    },
-  };
+      },
+      key() {
+        return new Promise((resolve) => {
+          const atPause = () => {
+            window.tutorialState.pauses += 1;
+            if (current.keys.length > 0) {
+              resolve(current.keys.shift());
+            } else {
+              current.waiting = resolve;
+            }
+          };
+          if (current.unparsed === 0) {
+            atPause();
+          } else {
+            current.whenParsed = atPause;
+          }
+        });
+      },
+    };
+  }
 
   function finish(status) {
     window.tutorialState.ended = true;
@@ -92,14 +107,13 @@
   }
 
   function start() {
-    keys = [];
-    waiting = null;
+    run = { keys: [], waiting: null, unparsed: 0, whenParsed: null };
     window.tutorialState = { pauses: 0, writes: 0, ended: false, status: null };
     terminal.reset();
     hint.hidden = false;
     ended.hidden = true;
     createTutorial({
-      tutorialPage,
+      tutorialPage: pageFor(run),
       onExit: finish,
       print: (text) => console.log(text),
       printErr: (text) => console.error(text),
