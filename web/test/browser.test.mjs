@@ -207,6 +207,19 @@ test("after the last screen the page says so and offers to start again", async (
   assert.deepEqual((await readScreen(page)).rows, golden("intro-2"));
 });
 
+test("any key goes on, one screen per character, a function key counting as one", async () => {
+  // Where the last test left the new run: at its second screen.
+  await page.keyboard.type("ab");
+  await page.keyboard.press("Enter");
+  await pause(5);
+  assert.deepEqual((await readScreen(page)).rows, golden("intro-5"));
+  await page.keyboard.press("ArrowDown"); // ESC [ B
+  await pause(6);
+  await new Promise((done) => setTimeout(done, 200));
+  assert.equal(await page.evaluate(() => window.tutorialState.pauses), 6);
+  assert.deepEqual((await readScreen(page)).rows, golden("keysched-01"));
+});
+
 test("the browser's console and the server saw no error", () => {
   assert.deepEqual(problems, []);
 });
