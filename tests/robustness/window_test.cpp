@@ -20,7 +20,7 @@ struct WindowCase {
   int columns;
   int rows;
   bool reportsSize;    // false: the terminal reports 0 x 0
-  int resizedColumns;  // when set, the window reported from the first pause on
+  int resizedColumns;  // when set, the size the window gives from the first pause on
   int resizedRows;
   bool everyScreenIntact;          // else only intactScreens
   std::vector<int> intactScreens;  // pauses whose screens fit in the window
