@@ -57,7 +57,7 @@ enum class Destination { kText, kScreen };
 void write(Destination destination, Output& out);
 
 // Waits for input and reads it into buffer: the count of bytes read; 0 once
-// input has ended; kResumed when the program was stopped and has been
+// input has ended, or -1 when it cannot be read; kResumed when the program was stopped and has been
 // continued, so that the screen must be drawn again.
 constexpr long kResumed = -2;
 long read(char* buffer, std::size_t size);

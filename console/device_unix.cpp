@@ -40,6 +40,7 @@ Output* volatile inFlight = nullptr;
 // Set by a stop handler once the program has been continued.
 volatile std::sig_atomic_t resumed = 0;
 sigset_t stopSignals;
+sigset_t handledSignals;  // all of them, blocked while any handler runs
 
 // ---------------------------------------------------------------------------
 // In signal handlers: async-signal-safe, and never waiting.
@@ -103,16 +104,12 @@ extern "C" void onFatalSignal(int signal) {
   takeDefaultAction(signal, nullptr);
 }
 
-extern "C" void onStopSignal(int signal);
-
-void handle(int signal, void (*handler)(int), const sigset_t& handled) {
+void handle(int signal, void (*handler)(int)) {
   struct sigaction action {};
   action.sa_handler = handler;
-  action.sa_mask = handled;
+  action.sa_mask = handledSignals;
   ::sigaction(signal, &action, nullptr);
 }
-
-sigset_t handledSignals;
 
 extern "C" void onStopSignal(int signal) {
   const int saved = errno;
@@ -120,7 +117,7 @@ extern "C" void onStopSignal(int signal) {
   sigset_t previous;
   takeDefaultAction(signal, &previous);  // stopped here until continued
   ::sigprocmask(SIG_SETMASK, &previous, nullptr);
-  handle(signal, onStopSignal, handledSignals);
+  handle(signal, onStopSignal);
   resumed = 1;
   errno = saved;
 }
@@ -147,12 +144,12 @@ void installSignalHandlers() {
   // the terminal and must be reset when the reader goes away.
   for (int signal : kFatalSignals) {
     if (!ignoredAtStart(signal)) {
-      handle(signal, onFatalSignal, handledSignals);
+      handle(signal, onFatalSignal);
     }
   }
   for (int signal : kStopSignals) {
     if (!ignoredAtStart(signal)) {
-      handle(signal, onStopSignal, handledSignals);
+      handle(signal, onStopSignal);
     }
   }
   ::sigprocmask(SIG_BLOCK, &stopSignals, nullptr);

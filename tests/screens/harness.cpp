@@ -502,7 +502,11 @@ Activity Session::activity() const {
   std::string key;
   long value = 0;
   while (io >> key >> value) {
-    (key == "syscr:" ? a.reads : key == "syscw:" ? a.writes : value) = value;
+    if (key == "syscr:") {
+      a.reads = value;
+    } else if (key == "syscw:") {
+      a.writes = value;
+    }
   }
   std::istringstream syscall(readFile(proc + "syscall", &found));
   syscall >> a.call;
@@ -645,7 +649,7 @@ bool Session::waitForPause() {
     return false;
   }
   const bool paused = waitUntil("a pause", &Session::isAtNextPause);
-  drain();
+  drain();  // after an exit too: the last screen's bytes
   return paused;
 }
 
