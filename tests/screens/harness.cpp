@@ -541,7 +541,8 @@ bool waitsForInput(const Activity& a) {
   if (a.call == SYS_read) {
     return a.arguments[0] == "0x0";
   }
-  return a.call == SYS_ppoll && a.arguments[2] == "0x0" && a.arguments[3] != "0x0";
+  return (a.call == SYS_ppoll && a.arguments[2] == "0x0" && a.arguments[3] != "0x0") ||
+         a.call == SYS_pselect6;
 }
 
 }  // namespace
