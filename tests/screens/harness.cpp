@@ -542,8 +542,8 @@ Activity Session::activity() const {
 namespace {
 
 // The program waits for input asleep in read(0, ...), or in a ppoll with no
-// timeout and a signal mask, which is how it waits while letting a stop
-// signal in.
+// timeout and a signal mask, or in a pselect, which is how it waits while
+// letting a stop signal in.
 bool waitsForInput(const Activity& a) {
   if (a.state != 'S') {
     return false;
