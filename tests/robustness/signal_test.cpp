@@ -281,9 +281,19 @@ TEST_P(HangUp, EndsTheProgramQuietly) {
   const bool ignored = c.sighup == HangUpSignal::IgnoredAtStart;
   EXPECT_EQ(screens::describeStatus(session.waitExit()),
             ignored ? "exit 0" : std::string("killed by ") + strsignal(SIGHUP));
-  if (c.output == Output::File) {
-    EXPECT_EQ(session.output(), ignored ? tutorial::printedText() : textThrough(lastPrompt));
+  if (c.output != Output::File) {
+    return;
   }
+  const std::string text = session.output();
+  if (c.sighup != HangUpSignal::Default) {
+    EXPECT_EQ(text, ignored ? tutorial::printedText() : textThrough(lastPrompt));
+    return;
+  }
+  // Linux wakes the program, at the end of its input, a moment before it
+  // sends SIGHUP; the next screen or two may still reach the file.
+  const std::string before = textThrough(lastPrompt);
+  EXPECT_EQ(text.substr(0, before.size()), before) << "text written before the hang-up is lost";
+  EXPECT_EQ(tutorial::printedText().substr(0, text.size()), text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
