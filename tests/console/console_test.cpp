@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <string>
 #include <thread>
 #include <vector>
@@ -326,6 +327,41 @@ TEST_F(ConsoleTest, ReadErrorEndsInput) {
   EXPECT_EQ(console::readCharacter(), -1);
   console::waitForEnter();
   EXPECT_EQ(out.drain(), "Press Enter....");
+}
+
+// What a failed write means is the console's to decide, from where the
+// text goes: printed text lost is reported, and ends the program with
+// status 1.
+TEST_F(ConsoleTest, TextThatCannotBeWrittenEndsTheProgramWithStatus1) {
+  EXPECT_EXIT(
+      {
+        const int full = ::open("/dev/full", O_WRONLY | O_CLOEXEC);
+        attach(-1, full, -1);
+        console::printf("text");
+        console::flush();
+        std::_Exit(0);
+      },
+      ::testing::ExitedWithCode(1), "^aes-tutorial: write error: No space left on device\n$");
+}
+
+// A terminal that hung up fails every write with EIO and no longer says it
+// is a terminal; that the text went to one was known from the start, and
+// the failure is no error: the program goes on, quietly.
+TEST_F(ConsoleTest, TextToATerminalThatHungUpIsNoWriteError) {
+  EXPECT_EXIT(
+      {
+        int master = -1;
+        int slave = -1;
+        if (::openpty(&master, &slave, nullptr, nullptr, nullptr) != 0) {
+          std::_Exit(2);
+        }
+        attach(-1, slave, slave);
+        ::close(master);
+        console::printf("text\n");
+        console::flush();
+        std::_Exit(0);
+      },
+      ::testing::ExitedWithCode(0), "^$");
 }
 
 }  // namespace
