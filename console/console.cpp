@@ -12,7 +12,7 @@
 //                       the foreground, 40-47 the background
 #include "console/console.hpp"
 
-#include <atomic>
+#include <cerrno>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -22,15 +22,11 @@
 #include "console/device.hpp"
 
 namespace console {
-
-Output textOutput;
-Output screenOutput;
-const char kResetAttributes[5] = "\x1b[0m";
-
 namespace {
 
 using device::Destination;
 
+constexpr char kResetAttributes[] = "\x1b[0m";
 constexpr char kCursorHome[] = "\x1b[H";
 constexpr char kEraseDisplay[] = "\x1b[2J";
 constexpr char kLineBreak[] = "\r\n";
@@ -40,11 +36,27 @@ constexpr int kEndOfInput = -1;
 // typed at a terminal, it ends the input as Ctrl+D would.
 constexpr char kSubstitute = 26;
 
-Terminal terminal;
+device::Streams streams;
 int attribute = 0x07;
 
 // ---------------------------------------------------------------------------
 // Output: bytes are gathered here and written in one piece.
+
+// Bytes gathered for one destination; data[sent, length) is still to be
+// written.
+struct Output {
+  std::size_t length = 0;
+  std::size_t sent = 0;
+  char data[32768];
+};
+
+// The printed text, when it goes somewhere the terminal does not show (a
+// file, a pipe). Written at every pause and then emptied.
+Output textOutput;
+// What the terminal draws: control sequences, and the printed text too when
+// it goes to the terminal. It keeps everything since the last clrscr, so that
+// the screen can be drawn again whole.
+Output screenOutput;
 
 // screenOutput holds every byte the terminal was sent since the last clrscr.
 bool screenWhole = true;
@@ -52,47 +64,72 @@ bool screenWhole = true;
 // the echo of a line end the user typed.
 bool atLineStart = true;
 
+// Losing the printed text must not pass for success: the terminal gets its
+// colours back, standard error says why, and the program ends with status 1.
+[[noreturn]] void failWriting(int error) {
+  if (streams.hasControlTerminal) {
+    device::write(Destination::kControl, kResetAttributes, sizeof kResetAttributes - 1);
+  }
+  std::fprintf(stderr, "aes-tutorial: write error: %s\n", std::strerror(error));
+  std::_Exit(1);
+}
+
+// Control sequences alone are lost quietly: the terminal that should show
+// them is gone, and the text they decorate is elsewhere. So is text that
+// went to a terminal which then hung up (EIO; once hung up, it no longer
+// says it is a terminal, so that is known from the start): SIGHUP follows,
+// or the run ends on the input the hang-up ended. The same error from a file
+// is a failing disk.
+void writeFailed(Destination destination, int error) {
+  const bool carriesText = destination == Destination::kText || streams.textGoesToControlTerminal;
+  if (!carriesText || (error == EIO && streams.textGoesToTerminal)) {
+    return;
+  }
+  failWriting(error);
+}
+
 void deliver(Destination destination, Output& out) {
   if (out.sent < out.length) {
-    device::write(destination, out);
-    if (destination == Destination::kScreen || terminal.textOnTerminal) {
+    const int error = device::write(destination, out.data + out.sent, out.length - out.sent);
+    out.sent = out.length;
+    if (destination == Destination::kControl || streams.textGoesToTerminal) {
       atLineStart = false;
+    }
+    if (error != 0) {
+      writeFailed(destination, error);
     }
   }
 }
 
-// Empties an output whose bytes are all delivered. The length goes first, so
-// that a signal handler never sees delivered bytes as pending.
 void empty(Output& out) {
   out.length = 0;
   out.sent = 0;
 }
 
 void append(Destination destination, Output& out, const char* bytes, std::size_t count) {
-  if (static_cast<std::size_t>(out.length) + count > sizeof out.data) {
+  if (out.length + count > sizeof out.data) {
     // Only a screen larger than the buffer gets here; it arrives in pieces.
     deliver(destination, out);
     empty(out);
-    if (destination == Destination::kScreen) {
+    if (destination == Destination::kControl) {
       screenWhole = false;
     }
   }
   std::memcpy(out.data + out.length, bytes, count);
-  std::atomic_signal_fence(std::memory_order_seq_cst);
-  out.length = out.length + static_cast<std::sig_atomic_t>(count);
+  out.length += count;
 }
 
 void appendText(const char* bytes, std::size_t count) {
-  if (terminal.showsText) {
-    append(Destination::kScreen, screenOutput, bytes, count);
+  if (streams.textGoesToControlTerminal) {
+    append(Destination::kControl, screenOutput, bytes, count);
   } else {
     append(Destination::kText, textOutput, bytes, count);
   }
 }
 
 void appendControl(const char* bytes, std::size_t count) {
-  if (terminal.drawn) {
-    append(Destination::kScreen, screenOutput, bytes, count);
+  if (streams.hasControlTerminal) {
+    append(Destination::kControl, screenOutput, bytes, count);
   }
 }
 
@@ -120,9 +157,9 @@ void appendPen() {
 // Draws the current screen again, whole, after the terminal was used by
 // someone else (the program was stopped and continued).
 void redraw() {
-  if (terminal.drawn && screenWhole) {
+  if (streams.hasControlTerminal && screenWhole) {
     screenOutput.sent = 0;
-    device::write(Destination::kScreen, screenOutput);
+    deliver(Destination::kControl, screenOutput);
   }
 }
 
@@ -130,9 +167,9 @@ void redraw() {
 // its own.
 void finish() {
   appendControl(kResetAttributes);
-  if (!atLineStart && terminal.drawn) {
+  if (!atLineStart && streams.hasControlTerminal) {
     appendControl(kLineBreak);
-  } else if (!atLineStart && terminal.textOnTerminal) {
+  } else if (!atLineStart && streams.textGoesToTerminal) {
     appendText(kLineBreak, sizeof kLineBreak - 1);
   }
   flush();
@@ -168,20 +205,25 @@ bool fillLine() {
 
 }  // namespace
 
-void start(const Terminal& found) {
+void attachStandardStreams() {
+  attach(device::openStandardStreams());
+}
+
+void attach(const device::Streams& found) {
   static bool once = false;
   if (!once) {
     once = true;
     std::atexit(finish);
   }
-  terminal = found;
+  streams = found;
+  device::setResetSequence(kResetAttributes, sizeof kResetAttributes - 1);
   attribute = 0x07;
   empty(textOutput);
   // The first screen is drawn over what the terminal showed; drawn again,
   // it starts on a cleared window in the terminal's own colours. These bytes
   // open the record of the screen but are never sent with it.
   empty(screenOutput);
-  if (terminal.drawn) {
+  if (streams.hasControlTerminal) {
     for (const char* sequence : {kResetAttributes, kCursorHome, kEraseDisplay}) {
       appendControl(sequence);
     }
@@ -208,7 +250,7 @@ void clrscr() {
 }
 
 void gotoxy(int x, int y) {
-  if (x < 1 || x > terminal.width || y < 1 || y > terminal.height) {
+  if (x < 1 || x > streams.width || y < 1 || y > streams.height) {
     return;
   }
   char sequence[32];
@@ -232,7 +274,7 @@ int printf(const char* format, ...) {
   }
   const std::size_t count =
       static_cast<std::size_t>(length) < sizeof formatted ? length : sizeof formatted - 1;
-  const bool addReturn = terminal.textOnTerminal && terminal.needsReturn;
+  const bool addReturn = streams.textGoesToTerminal && streams.lineBreakNeedsReturn;
   std::size_t runStart = 0;
   for (std::size_t n = 0; n < count; ++n) {
     if (formatted[n] == '\n' && addReturn) {
@@ -276,7 +318,7 @@ void waitForEnter() {
 void flush() {
   deliver(Destination::kText, textOutput);
   empty(textOutput);
-  deliver(Destination::kScreen, screenOutput);
+  deliver(Destination::kControl, screenOutput);
 }
 
 }  // namespace console

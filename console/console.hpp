@@ -10,10 +10,14 @@
 // background, and printed text takes its foreground and background.
 // Stopped (Ctrl+Z) and continued, the program draws its screen again. When
 // the printed text cannot be written, the program says so on standard error
-// and ends with status 1.
+// and ends with status 1; a terminal that hangs up is no such failure.
 #pragma once
 
 namespace console {
+
+namespace device {
+struct Streams;
+}
 
 // Binds the console to standard input and output (on a Unix terminal; in a
 // web page, to the page's terminal emulator). Cursor and colour go to
@@ -21,10 +25,11 @@ namespace console {
 // when one can be opened; TERM=dumb gets plain text. Call once, first.
 void attachStandardStreams();
 
-// Unix only: the same with the descriptors given. Text goes to outFd,
-// control sequences to controlFd (outFd itself, another terminal, or -1 for
-// none). The window is measured on controlFd; 80 x 25 when it cannot be.
-void attach(int inFd, int outFd, int controlFd);
+// Starts the console anew on streams its device has opened, with nothing
+// buffered and nothing drawn: attachStandardStreams does this with the
+// standard ones; the Unix device also opens given descriptors
+// (device_unix.hpp), for tests over pipes and pseudo-terminals.
+void attach(const device::Streams& streams);
 
 // Blanks the whole window and puts the cursor at (1, 1).
 void clrscr();

@@ -10,7 +10,6 @@
 // program while the promise is pending and rewinds it when it is kept.
 #include <emscripten.h>
 
-#include "console/console.hpp"
 #include "console/device.hpp"
 
 // clang-format off
@@ -24,15 +23,29 @@ EM_ASYNC_JS(int, pageKey, (), {
 // clang-format on
 
 namespace console {
-
 namespace device {
 
-// Both destinations are the one terminal: it shows the printed text too.
-void write(Destination /*destination*/, Output& out) {
-  if (out.sent < out.length) {
-    pageWrite(out.data + out.sent, static_cast<int>(out.length - out.sent));
+// The one terminal takes the control sequences and shows the printed text.
+Streams openStandardStreams() {
+  Streams streams;
+  streams.width = 80;
+  streams.height = 25;
+  streams.hasControlTerminal = true;
+  streams.textGoesToControlTerminal = true;
+  streams.textGoesToTerminal = true;
+  streams.lineBreakNeedsReturn = true;
+  return streams;
+}
+
+// No signal reaches a page.
+void setResetSequence(const char* /*bytes*/, std::size_t /*count*/) {}
+
+// Both destinations are the one terminal, which takes every byte.
+int write(Destination /*destination*/, const char* bytes, std::size_t count) {
+  if (count > 0) {
+    pageWrite(bytes, static_cast<int>(count));
   }
-  out.sent = out.length;
+  return 0;
 }
 
 // One key per read, and the page never ends its input.
@@ -52,16 +65,4 @@ bool inputIsEchoed() {
 }
 
 }  // namespace device
-
-void attachStandardStreams() {
-  Terminal terminal;
-  terminal.width = 80;
-  terminal.height = 25;
-  terminal.drawn = true;
-  terminal.showsText = true;
-  terminal.textOnTerminal = true;
-  terminal.needsReturn = true;
-  start(terminal);
-}
-
 }  // namespace console

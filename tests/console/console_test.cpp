@@ -9,11 +9,19 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "console/device_unix.hpp"
+
 namespace {
+
+// The console on descriptors of the test's own.
+void attach(int inFd, int outFd, int controlFd) {
+  console::attach(console::device::openDescriptors(inFd, outFd, controlFd));
+}
 
 struct Pipe {
   int read = -1;
@@ -55,7 +63,7 @@ class ConsoleTest : public ::testing::Test {
   // exit lands on a descriptor number that a test has given back.
   void TearDown() override {
     const int null = ::open("/dev/null", O_RDWR | O_CLOEXEC);
-    console::attach(null, null, -1);
+    attach(null, null, -1);
   }
 };
 
@@ -63,7 +71,7 @@ TEST_F(ConsoleTest, PlainOutputGetsTheTextAloneAtThePause) {
   Pipe out;
   Pipe in;
   in.closeWrite();
-  console::attach(in.read, out.write, -1);
+  attach(in.read, out.write, -1);
   console::textcolor(14);
   console::clrscr();
   console::gotoxy(10, 5);
@@ -77,7 +85,7 @@ TEST_F(ConsoleTest, TerminalOutputGetsControlSequencesInOrder) {
   Pipe out;
   Pipe in;
   in.closeWrite();
-  console::attach(in.read, out.write, out.write);
+  attach(in.read, out.write, out.write);
   console::clrscr();
   console::gotoxy(3, 20);
   console::printf("a\nb");
@@ -90,7 +98,7 @@ TEST_F(ConsoleTest, ControlSequencesGoToTheControllingTerminal) {
   Pipe terminal;
   Pipe in;
   in.closeWrite();
-  console::attach(in.read, out.write, terminal.write);
+  attach(in.read, out.write, terminal.write);
   console::clrscr();
   console::printf("text\n");
   console::flush();
@@ -110,7 +118,7 @@ TEST_F(ConsoleTest, LineBreakOnATerminalReturnsToColumnOne) {
     ::tcgetattr(slave, &mode);
     mode.c_oflag = processing ? (mode.c_oflag | OPOST | ONLCR) : (mode.c_oflag & ~OPOST);
     ::tcsetattr(slave, TCSANOW, &mode);
-    console::attach(-1, slave, slave);
+    attach(-1, slave, slave);
     console::printf("a\nb");
     console::flush();
     ::fcntl(master, F_SETFL, O_NONBLOCK);
@@ -126,7 +134,7 @@ TEST_F(ConsoleTest, LineBreakOnATerminalReturnsToColumnOne) {
 // Without a window size to read, the window is 80 x 25.
 TEST_F(ConsoleTest, PositionsOutsideTheDefaultWindowAreIgnored) {
   Pipe out;
-  console::attach(-1, out.write, out.write);
+  attach(-1, out.write, out.write);
   for (auto [x, y] : std::vector<std::pair<int, int>>{{0, 1}, {1, 0}, {81, 1}, {1, 26}, {-5, -5}}) {
     console::gotoxy(x, y);
   }
@@ -144,7 +152,7 @@ TEST_F(ConsoleTest, WindowIsMeasuredOnTheTerminal) {
   size.ws_row = 20;
   ASSERT_EQ(::openpty(&master, &slave, nullptr, nullptr, &size), 0);
   Pipe out;
-  console::attach(-1, out.write, slave);
+  attach(-1, out.write, slave);
   console::gotoxy(61, 1);
   console::gotoxy(1, 21);
   console::gotoxy(60, 20);
@@ -176,7 +184,7 @@ const ColourCase kColours[] = {
 TEST_F(ConsoleTest, EachPaletteColourMapsToItsSgrForegroundOnBlack) {
   for (const ColourCase& c : kColours) {
     Pipe out;
-    console::attach(-1, out.write, out.write);
+    attach(-1, out.write, out.write);
     console::textcolor(c.n);
     console::flush();
     EXPECT_EQ(out.drain(), c.sequence) << "textcolor(" << c.n << ")";
@@ -185,7 +193,7 @@ TEST_F(ConsoleTest, EachPaletteColourMapsToItsSgrForegroundOnBlack) {
 
 TEST_F(ConsoleTest, BitSevenOfTheAttributeBlinks) {
   Pipe out;
-  console::attach(-1, out.write, out.write);
+  attach(-1, out.write, out.write);
   console::textcolor(0x8E);
   console::textcolor(0x8F);
   console::textcolor(15);
@@ -217,7 +225,7 @@ TEST_P(ConsoleInputTest, PausesTakeOneCharacterEach) {
   in.put(GetParam().input);
   in.closeWrite();
   ::fcntl(in.read, F_SETFL, 0);
-  console::attach(in.read, out.write, -1);
+  attach(in.read, out.write, -1);
   for (int expected : GetParam().characters) {
     EXPECT_EQ(console::readCharacter(), expected);
   }
@@ -234,7 +242,7 @@ TEST_F(ConsoleTest, CrIsALineEndAtOnceAndItsLfTakesNoPause) {
   Pipe out;
   Pipe in;
   ::fcntl(in.read, F_SETFL, 0);
-  console::attach(in.read, out.write, -1);
+  attach(in.read, out.write, -1);
   in.put("a\r");
   ::alarm(5);
   EXPECT_EQ(console::readCharacter(), 'a');
@@ -251,7 +259,7 @@ TEST_F(ConsoleTest, CrIsALineEndAtOnceAndItsLfTakesNoPause) {
 TEST_F(ConsoleTest, NonBlockingInputWaitsForTheKey) {
   Pipe out;
   Pipe in;  // its reading end is non-blocking
-  console::attach(in.read, out.write, -1);
+  attach(in.read, out.write, -1);
   std::thread typist([&in] {
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     in.put("x");
@@ -266,7 +274,7 @@ TEST_F(ConsoleTest, NonBlockingOutputLosesNothing) {
   Pipe out;
   ::fcntl(out.write, F_SETPIPE_SZ, 4096);
   ::fcntl(out.write, F_SETFL, O_NONBLOCK);
-  console::attach(-1, out.write, -1);
+  attach(-1, out.write, -1);
   std::string expected;
   for (int n = 0; n < 300; ++n) {
     console::printf("line %03d of a screen larger than the pipe\n", n);
@@ -305,7 +313,7 @@ TEST_F(ConsoleTest, SubstituteTypedAtATerminalEndsInput) {
                     3),
             3);
   Pipe out;
-  console::attach(slave, out.write, -1);
+  attach(slave, out.write, -1);
   EXPECT_EQ(console::readCharacter(), 'a');
   EXPECT_EQ(console::readCharacter(), -1);
   EXPECT_EQ(console::readCharacter(), -1) << "the end of input is final";
@@ -315,10 +323,45 @@ TEST_F(ConsoleTest, SubstituteTypedAtATerminalEndsInput) {
 
 TEST_F(ConsoleTest, ReadErrorEndsInput) {
   Pipe out;
-  console::attach(-1, out.write, -1);
+  attach(-1, out.write, -1);
   EXPECT_EQ(console::readCharacter(), -1);
   console::waitForEnter();
   EXPECT_EQ(out.drain(), "Press Enter....");
+}
+
+// What a failed write means is the console's to decide, from where the
+// text goes: printed text lost is reported, and ends the program with
+// status 1.
+TEST_F(ConsoleTest, TextThatCannotBeWrittenEndsTheProgramWithStatus1) {
+  EXPECT_EXIT(
+      {
+        const int full = ::open("/dev/full", O_WRONLY | O_CLOEXEC);
+        attach(-1, full, -1);
+        console::printf("text");
+        console::flush();
+        std::_Exit(0);
+      },
+      ::testing::ExitedWithCode(1), "^aes-tutorial: write error: No space left on device\n$");
+}
+
+// A terminal that hung up fails every write with EIO and no longer says it
+// is a terminal; that the text went to one was known from the start, and
+// the failure is no error: the program goes on, quietly.
+TEST_F(ConsoleTest, TextToATerminalThatHungUpIsNoWriteError) {
+  EXPECT_EXIT(
+      {
+        int master = -1;
+        int slave = -1;
+        if (::openpty(&master, &slave, nullptr, nullptr, nullptr) != 0) {
+          std::_Exit(2);
+        }
+        attach(-1, slave, slave);
+        ::close(master);
+        console::printf("text\n");
+        console::flush();
+        std::_Exit(0);
+      },
+      ::testing::ExitedWithCode(0), "^$");
 }
 
 }  // namespace

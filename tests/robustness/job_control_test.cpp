@@ -28,6 +28,7 @@ struct StopCase {
   int signal;
   const char* key;  // typed instead of a signal sent, when given
   Output output;
+  int stops = 1;  // stopped and continued at that pause, one time after the other
 };
 void PrintTo(const StopCase& c, std::ostream* out) {
   *out << c.name;
@@ -48,24 +49,27 @@ TEST_P(Stop, ResetsThePenAndDrawsTheScreenAgainWhenContinued) {
   ASSERT_FALSE(session.penIsDefault()) << "the screen sets no colour to be reset";
   const std::pair<int, int> cursor = session.cursor();
 
-  if (c.key != nullptr) {
-    session.type(c.key);
-  } else {
-    session.sendSignal(c.signal);
-  }
-  ASSERT_TRUE(session.waitStopped());
-  EXPECT_TRUE(session.penIsDefault()) << "the shell would write in the tutorial's colours";
-  session.otherProgramWrites(kShellLines);
+  for (int stop = 1; stop <= c.stops; ++stop) {
+    SCOPED_TRACE("stop " + std::to_string(stop));
+    if (c.key != nullptr) {
+      session.type(c.key);
+    } else {
+      session.sendSignal(c.signal);
+    }
+    ASSERT_TRUE(session.waitStopped());
+    EXPECT_TRUE(session.penIsDefault()) << "the shell would write in the tutorial's colours";
+    session.otherProgramWrites(kShellLines);
 
-  ASSERT_TRUE(session.resume());
-  if (c.output == Output::Terminal) {
-    EXPECT_TRUE(tutorial::showsScreen(session.screen(), c.pause));
-    // The window is painted black again, up to its last cell.
-    const int black = c.pause == 1 ? screens::kDefaultColour : 0;
-    EXPECT_EQ(session.screen().cell(80, 25).background, black);
+    ASSERT_TRUE(session.resume());
+    if (c.output == Output::Terminal) {
+      EXPECT_TRUE(tutorial::showsScreen(session.screen(), c.pause));
+      // The window is painted black again, up to its last cell.
+      const int black = c.pause == 1 ? screens::kDefaultColour : 0;
+      EXPECT_EQ(session.screen().cell(80, 25).background, black);
+    }
+    EXPECT_EQ(session.cursor(), cursor) << "the cursor is not back at the prompt";
+    EXPECT_FALSE(session.penIsDefault()) << "the screen's colour is not back";
   }
-  EXPECT_EQ(session.cursor(), cursor) << "the cursor is not back at the prompt";
-  EXPECT_FALSE(session.penIsDefault()) << "the screen's colour is not back";
 
   // The same pause, still waiting for its key; then the rest of the run.
   session.pressEnter();
@@ -76,13 +80,13 @@ TEST_P(Stop, ResetsThePenAndDrawsTheScreenAgainWhenContinued) {
     EXPECT_EQ(session.output(), tutorial::printedText()) << "the transcript got something twice";
     return;
   }
-  // Every screen once, and the stopped one once more.
+  // Every screen once, and the stopped one once more at each stop.
   EXPECT_EQ(screens::describeStatus(rest.status), "exit 0");
   EXPECT_TRUE(rest.penIsDefault);
   EXPECT_TRUE(tutorial::showsScreen(session.screen(), kPauses));
   const int prompts = screens::occurrences(rest.transcript, tutorial::kPrompt) +
                       screens::occurrences(rest.transcript, tutorial::kEndPrompt);
-  EXPECT_EQ(prompts, kPauses + 1);
+  EXPECT_EQ(prompts, kPauses + c.stops);
 }
 
 // Pause 9 is a key-schedule screen, 35 and 50 encryption screens, 78 the
@@ -94,7 +98,9 @@ INSTANTIATE_TEST_SUITE_P(
                       StopCase{"SigtstpAtPause35", 35, SIGTSTP, nullptr, Output::Terminal},
                       StopCase{"SigttinAtPause50", 50, SIGTTIN, nullptr, Output::Terminal},
                       StopCase{"SigttouAtPause78", kPauses, SIGTTOU, nullptr, Output::Terminal},
-                      StopCase{"CtrlZWithTheTextInAPipe", 35, SIGTSTP, "\x1a", Output::Pipe}),
+                      StopCase{"CtrlZWithTheTextInAPipe", 35, SIGTSTP, "\x1a", Output::Pipe},
+                      // The handler that took the first stop takes the next.
+                      StopCase{"CtrlZThreeTimesAtPause9", 9, SIGTSTP, "\x1a", Output::Terminal, 3}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A SIGCONT that follows no stop, and a change of window size, draw

@@ -5,6 +5,7 @@
 
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "harness.hpp"
@@ -52,6 +53,9 @@ TEST_P(RedirectedOutput, GetsThePlainTextAndTheTerminalNone) {
   EXPECT_TRUE(tutorial::completed(run.status, text, run.penIsDefault));
   EXPECT_EQ(text.find('\x1b'), std::string::npos);
   EXPECT_EQ(text, tutorial::printedText());
+  // The shell's prompt gets a line of its own on the terminal: after the
+  // echo of Enter, or a line break of the program's there, not in the text.
+  EXPECT_EQ(session.cursor(), std::pair(1, tutorial::kPromptRow + 1));
 }
 
 INSTANTIATE_TEST_SUITE_P(

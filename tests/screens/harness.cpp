@@ -8,6 +8,7 @@
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 #include <vterm.h>
 
@@ -152,6 +153,9 @@ void becomeAJob(int jobFd) {
     _exit(127);
   }
   close(jobFd);
+  // A hang-up signals the session's leader: this shell, which, like one that
+  // does not forward it, lets the job run on.
+  signal(SIGHUP, SIG_IGN);
   int status = 0;
   while (waitpid(job, &status, 0) < 0 && errno == EINTR) {
   }
@@ -192,7 +196,8 @@ void becomeAJob(int jobFd) {
   // the program must meet them as a shell in a terminal would give them.
   struct sigaction action {};
   action.sa_handler = SIG_DFL;
-  for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE, SIGTSTP, SIGTTIN, SIGTTOU}) {
+  for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE, SIGTSTP, SIGTTIN, SIGTTOU, SIGALRM,
+                  SIGUSR1, SIGUSR2, SIGVTALRM, SIGPROF, SIGXCPU, SIGXFSZ}) {
     sigaction(sig, &action, nullptr);
   }
   action.sa_handler = SIG_IGN;
@@ -205,6 +210,11 @@ void becomeAJob(int jobFd) {
   // No core file from the SIGQUIT a test sends.
   const rlimit noCore{0, 0};
   setrlimit(RLIMIT_CORE, &noCore);
+  if (options.fileSizeLimit > 0) {
+    const rlimit fileSize{static_cast<rlim_t>(options.fileSizeLimit),
+                          static_cast<rlim_t>(options.fileSizeLimit)};
+    setrlimit(RLIMIT_FSIZE, &fileSize);
+  }
   execve(argv[0], argv, envp);
   const char message[] = "screen harness: exec failed\n";
   childFails(message, sizeof message - 1);
@@ -271,7 +281,7 @@ Session::~Session() {
     kill(pid_, SIGKILL);
     waitpid(child_, nullptr, 0);
   }
-  for (int fd : {master_, inputPipe_, outputFile_, outputPipe_, errorFd_}) {
+  for (int fd : {master_, inputPipe_, outputFile_, outputPipe_, errorFd_, terminalCopy_}) {
     if (fd >= 0) {
       close(fd);
     }
@@ -532,8 +542,8 @@ Activity Session::activity() const {
 namespace {
 
 // The program waits for input asleep in read(0, ...), or in a ppoll with no
-// timeout and a signal mask, which is how it waits while letting a stop
-// signal in.
+// timeout and a signal mask, or in a pselect, which is how it waits while
+// letting a stop signal in.
 bool waitsForInput(const Activity& a) {
   if (a.state != 'S') {
     return false;
@@ -541,7 +551,8 @@ bool waitsForInput(const Activity& a) {
   if (a.call == SYS_read) {
     return a.arguments[0] == "0x0";
   }
-  return a.call == SYS_ppoll && a.arguments[2] == "0x0" && a.arguments[3] != "0x0";
+  return (a.call == SYS_ppoll && a.arguments[2] == "0x0" && a.arguments[3] != "0x0") ||
+         a.call == SYS_pselect6;
 }
 
 }  // namespace
@@ -679,6 +690,49 @@ void Session::sendSignal(int signal) {
   if (pid_ > 0 && !reaped_) {
     kill(pid_, signal);
   }
+}
+
+// Ctrl+S typed would take effect only once the line discipline has seen
+// it, after keys on another input may have reached the program; stopping
+// the terminal's output directly takes effect at once.
+void Session::holdOutput() {
+  const char* name = master_ >= 0 ? ptsname(master_) : nullptr;
+  const int terminal = name != nullptr ? open(name, O_RDWR | O_NOCTTY | O_CLOEXEC) : -1;
+  if (terminal < 0 || tcflow(terminal, TCOOFF) != 0) {
+    ADD_FAILURE() << "cannot hold the terminal's output: " << std::strerror(errno);
+  }
+  if (terminal >= 0) {
+    close(terminal);
+  }
+}
+
+void Session::hangUp() {
+  drain();
+  if (master_ >= 0) {
+    close(master_);
+    master_ = -1;
+  }
+}
+
+// A copy of the program's own description of the terminal, taken from the
+// program (pidfd_getfd), which the same ptrace permission as /proc allows.
+int Session::terminalCopy() {
+  if (terminalCopy_ < 0) {
+    const int fd = options_.input == Input::Terminal ? 0 : 1;
+    const int pidfd = static_cast<int>(syscall(SYS_pidfd_open, pid_, 0));
+    terminalCopy_ = pidfd < 0 ? -1 : static_cast<int>(syscall(SYS_pidfd_getfd, pidfd, fd, 0));
+    if (terminalCopy_ < 0 || !isatty(terminalCopy_)) {
+      ADD_FAILURE() << "no copy of the program's terminal: " << std::strerror(errno);
+    }
+    if (pidfd >= 0) {
+      close(pidfd);
+    }
+  }
+  return terminalCopy_;
+}
+
+int Session::terminalStatusFlags() {
+  return fcntl(terminalCopy(), F_GETFL);
 }
 
 void Session::resizeWindow(int columns, int rows) {

@@ -105,6 +105,9 @@ struct Options {
   // Signals the program starts with ignored, as nohup leaves SIGHUP; all
   // others start at their default action, none blocked.
   std::vector<int> ignoredSignals;
+  // A limit on the size of the files the program writes, in bytes, as
+  // `ulimit -f` sets it (0: none). A write beyond it raises SIGXFSZ.
+  long fileSizeLimit = 0;
   // What the terminal shows before the program starts, as bytes a terminal
   // would have received (e.g. a shell's earlier output).
   std::string terminalBefore;
@@ -173,6 +176,22 @@ class Session {
   // meets a pipe without a reader.
   void closeOutput();
   void sendSignal(int signal);
+  // Holds the terminal's output as Ctrl+S does, whatever the program's
+  // input, and before this returns: the program's next write to the
+  // terminal blocks.
+  void holdOutput();
+  // The terminal hangs up, as when its window is closed: the harness closes
+  // its side. The session's leader gets SIGHUP from the kernel (the program,
+  // or with asAJob the stand-in shell, which ignores it and does not pass it
+  // on); the program's writes to the terminal then fail with EIO and its
+  // reads find the end of input. The screen keeps what was drawn before.
+  void hangUp();
+  // The file status flags (O_NONBLOCK, ...) of the terminal's open file
+  // description that the program shares with whoever started it: its
+  // standard input, or output, on the terminal. The first call takes a copy
+  // of that description, so later calls tell its flags after the program
+  // has ended.
+  int terminalStatusFlags();
   // True once no signal sent to the program is pending and it waits for
   // input again: whatever its handlers do (a redraw) is done.
   bool waitSignalsTaken();
@@ -217,6 +236,7 @@ class Session {
   bool pump(int timeoutMs);
   void drain();
   bool reap(bool wait);
+  int terminalCopy();
   Activity activity() const;
   bool waitUntil(const char* waitingFor, bool (Session::*done)());
   bool isAtNextPause();
@@ -234,6 +254,7 @@ class Session {
   int outputFile_ = -1;  // Output::File
   int outputPipe_ = -1;  // the reading end of Output::Pipe, until it ends
   int errorFd_ = -1;
+  int terminalCopy_ = -1;  // for terminalStatusFlags()
   bool reaped_ = false;
   int status_ = -1;
   int pauses_ = 0;

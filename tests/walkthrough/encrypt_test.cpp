@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "console/console.hpp"
+#include "console/device_unix.hpp"
 #include "tests/cipher/blocks.hpp"
 #include "tests/cipher/fips197.hpp"
 
@@ -39,14 +40,14 @@ const KnownAnswer kKnownAnswers[] = {
 // Every pause returns at once on input at its end, and nothing is shown.
 void attachQuietConsole() {
   static const int devNull = open("/dev/null", O_RDWR);
-  console::attach(devNull, devNull, -1);
+  console::attach(console::device::openDescriptors(devNull, devNull, -1));
 }
 
 // One call's whole output, text and control sequences in their order.
 std::string recordedRun(const KnownAnswer& v, int keyBits, int blockBits) {
   static const int devNull = open("/dev/null", O_RDONLY);
   std::FILE* record = std::tmpfile();
-  console::attach(devNull, fileno(record), fileno(record));
+  console::attach(console::device::openDescriptors(devNull, fileno(record), fileno(record)));
   BlockMatrix a = fips197::toMatrix(v.plaintext);
   rijndaelEncrypt(a, keyBits, blockBits, fips197::toRoundKeys(v.roundKeys));
   console::flush();
@@ -101,7 +102,7 @@ TEST(RijndaelEncryptInput, ReadsOneCharacterPerScreen) {
   std::fflush(input);
   std::rewind(input);
   const int devNull = open("/dev/null", O_WRONLY);
-  console::attach(fileno(input), devNull, -1);
+  console::attach(console::device::openDescriptors(fileno(input), devNull, -1));
 
   BlockMatrix a = fips197::toMatrix(kKnownAnswers[0].plaintext);
   rijndaelEncrypt(a, 128, 128, fips197::toRoundKeys(kKnownAnswers[0].roundKeys));

@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "console/console.hpp"
+#include "console/device_unix.hpp"
 #include "tests/cipher/fips197.hpp"
 
 namespace {
@@ -54,7 +55,7 @@ class KeySchedTest : public testing::TestWithParam<std::tuple<KnownExpansion, Ca
     static const int outFd = ::open("/dev/null", O_WRONLY);
     ASSERT_GE(inFd, 0);
     ASSERT_GE(outFd, 0);
-    console::attach(inFd, outFd, -1);
+    console::attach(console::device::openDescriptors(inFd, outFd, -1));
   }
 };
 
