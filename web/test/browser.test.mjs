@@ -13,6 +13,7 @@ import { join } from "node:path";
 import { pathToFileURL } from "node:url";
 import { launch, serve, siteDir } from "./site.mjs";
 import { assertScreen, golden, readScreen, screens, shown, state } from "./screens.mjs";
+import { pictures, takePictures } from "../pictures.mjs";
 
 const kScreens = screens.length;
 const axeScript = createRequire(import.meta.url).resolve("axe-core/axe.min.js");
@@ -559,4 +560,16 @@ test("the site also runs opened from its folder, without a server, and keeps its
   assert.ok(page.url().endsWith("#screen-11"), page.url());
   assert.deepEqual(errors, []);
   await context.close();
+});
+
+test("the pictures of the README, into the build folder", async () => {
+  const dir = join(siteDir, "..", "pictures");
+  await takePictures(browser, server.url, dir);
+  for (const [name, [, { width, height, phone: onPhone }, what]] of Object.entries(pictures)) {
+    const png = readFileSync(join(dir, `${name}.png`));
+    assert.equal(png.toString("latin1", 1, 4), "PNG", name);
+    const size = [png.readUInt32BE(16), png.readUInt32BE(20)];
+    if (what === "page") assert.deepEqual(size, onPhone ? [width * 2, height * 2] : [width, height], name);
+    else assert.ok(size[0] > 700 && size[1] > 400, `${name}: ${size}`);
+  }
 });
