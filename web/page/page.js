@@ -60,7 +60,6 @@
     cols: 80,
     rows: 25,
     scrollback: 0,
-    disableStdin: true,
     cursorInactiveStyle: "block",
     fontFamily: '"DejaVu Sans Mono", "Liberation Mono", Menlo, Consolas, monospace',
     fontSize: 16,
@@ -224,6 +223,9 @@
   // ---- Moving ----
 
   function goTo(where) {
+    // The learner asked: the emulator parses the next write at once, as it
+    // does after a key typed into it, and not after a timer.
+    terminal.input("", true);
     if (wanted === kEnd && where === kEnd + 1) {
       start(1);
     } else {

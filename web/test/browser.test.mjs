@@ -409,9 +409,11 @@ describe("it fits: every column, and on its side every row and the controls", { 
       await shown(page, 31);
       const upright = await box(page, ".xterm-screen");
       await page.setViewportSize({ width: 844, height: 390 });
-      await page.waitForFunction(() => document.querySelector(".xterm-screen").getBoundingClientRect().bottom <= 390);
+      await page.waitForFunction(
+        (width) => document.querySelector(".xterm-screen").getBoundingClientRect().width > width,
+        upright.width,
+      );
       const sideways = await assertFits(page, viewports[1]);
-      assert.ok(sideways.width > upright.width, "larger on its side");
       assert.equal(await page.locator("#turn").isVisible(), false);
       await assertScreen(page, 31);
     }));
