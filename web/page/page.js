@@ -367,8 +367,8 @@
       fit();
     });
   };
-  window.addEventListener("resize", fitSoon);
-  window.screen.orientation?.addEventListener("change", fitSoon);
+  // The window resized or turned, or the page's other parts changed size.
+  new ResizeObserver(fitSoon).observe(box.parentElement);
   document.fonts?.ready.then(fitSoon);
   fit();
 

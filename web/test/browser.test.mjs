@@ -369,6 +369,9 @@ async function assertFits(page, { width, height, touch = false, landscape = fals
   const scrollWidth = await page.evaluate(() => document.documentElement.scrollWidth);
   assert.ok(scrollWidth <= width, `no horizontal scrolling: ${scrollWidth} > ${width}`);
   assert.ok(cells.left >= 0 && cells.right <= width, `every column inside: ${cells.left} ... ${cells.right}`);
+  // Nor cut off by its place, which clips what does not fit.
+  const inside = (a, b) => a.left >= b.left && a.top >= b.top && a.right <= b.right && a.bottom <= b.bottom;
+  assert.ok(inside(cells, area), `inside its place: ${JSON.stringify([cells, area])}`);
   assert.ok(cells.width >= 0.9 * area.width || cells.height >= 0.85 * area.height, "it fills its place");
   if (landscape) {
     const next = await box(page, "#next");
@@ -390,6 +393,15 @@ async function assertFits(page, { width, height, touch = false, landscape = fals
 
 describe("it fits: every column, and on its side every row and the controls", { concurrency: true }, () => {
   for (const viewport of viewports) {
+    test(`${viewport.name}, ${viewport.width} x ${viewport.height}, at the end`, () =>
+      withPage({ ...viewport, address: `#screen-${kScreens}` }, async (page) => {
+        await shown(page, kScreens);
+        await page.keyboard.press("Enter");
+        await shown(page, kScreens, true);
+        await page.waitForTimeout(100); // a frame for the fit to follow the controls
+        await assertFits(page, viewport);
+        assert.equal(await page.getByRole("button", { name: "Start again" }).isVisible(), true);
+      }));
     test(`${viewport.name}, ${viewport.width} x ${viewport.height}`, (t) =>
       withPage({ ...viewport, address: "#screen-31" }, async (page) => {
         await assertScreen(page, 31);
