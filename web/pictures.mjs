@@ -34,8 +34,13 @@ export async function takePictures(browser, url, dir) {
       // The frame that paints it.
       await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
       const path = join(dir, `${name}.png`);
-      if (what === "terminal") await page.locator("#terminal").screenshot({ path });
-      else await page.screenshot({ path });
+      if (what === "terminal") {
+        // The screen alone, without the focus ring drawn on its edge.
+        await page.evaluate(() => document.activeElement.blur());
+        await page.locator("#terminal").screenshot({ path });
+      } else {
+        await page.screenshot({ path });
+      }
       await context.close();
     }),
   );
