@@ -56,6 +56,11 @@
     return;
   }
 
+  // The terminal and the controls work from here on.
+  for (const part of [box, document.querySelector(".bar"), document.querySelector("nav")]) {
+    part.hidden = false;
+  }
+
   const terminal = new Terminal({
     cols: 80,
     rows: 25,

@@ -108,6 +108,18 @@ test("every screen going on with Enter, then the end, and Enter starts again", (
     assert.equal(await focused(page), "terminal", "the terminal has the keyboard on load");
     for (let number = 1; number <= kScreens; ++number) {
       await assertScreen(page, number);
+      if (number === 1) {
+        // The emulator's own background, and palette colour 0 (SGR 40) as drawn.
+        assert.deepEqual(
+          await page.evaluate(() =>
+            [".xterm-viewport", ".xterm-bg-0"].map((selector) => {
+              const element = window.tutorialTerminal.element.querySelector(selector);
+              return element && getComputedStyle(element).backgroundColor;
+            }),
+          ),
+          ["rgb(0, 0, 0)", "rgb(0, 0, 0)"],
+        );
+      }
       // Each screen reached the page in one write, and the emulator once.
       const { writes, pauses } = await state(page);
       assert.deepEqual([writes, pauses, await draws(page)], [number, number, number]);
@@ -232,6 +244,9 @@ const keys = [
   ["PageUp", 9],
   ["Backspace", 9],
   ["Home", 1],
+  ["ArrowDown", 10],
+  ["Escape", 10],
+  ["Shift", 10],
 ];
 
 describe("keys, from screen 10", { concurrency: true }, () => {
@@ -538,9 +553,16 @@ describe("for screen readers", { concurrency: true }, () => {
 // ---- Where the page cannot run ----
 
 describe("where the page cannot run, it says so", { concurrency: true }, () => {
+  // Controls that cannot work are not shown.
+  const controlsShown = (page) =>
+    Promise.all(["#terminal", "button", "nav"].map((selector) => page.locator(selector).first().isVisible()));
+
   test("without JavaScript", () =>
     withPage({ javaScriptEnabled: false }, async (page) => {
-      assert.match(await page.locator("noscript").evaluate((n) => n.parentElement.innerText), /JavaScript/);
+      const message = page.locator("noscript p");
+      assert.equal(await message.isVisible(), true);
+      assert.match(await message.textContent(), /^This tutorial runs in JavaScript, which is off in this browser\./);
+      assert.deepEqual(await controlsShown(page), [false, false, false]);
     }));
 
   test("without WebAssembly", async () => {
@@ -554,6 +576,7 @@ describe("where the page cannot run, it says so", { concurrency: true }, () => {
     await page.waitForLoadState("load");
     assert.equal(await page.locator("#no-webassembly").isVisible(), true);
     assert.match(await page.locator("#no-webassembly").textContent(), /cannot run WebAssembly/);
+    assert.deepEqual(await controlsShown(page), [false, false, false]);
     assert.deepEqual(errors, []);
     await context.close();
   });
