@@ -1,18 +1,71 @@
-// The page of the web edition: one terminal emulator, 80 x 25, and the
-// tutorial run on it, again each time the reader asks.
+// The page of the web edition: one terminal emulator, 80 x 25, the tutorial
+// run on it, and around it what a page adds: going back and forth, the
+// contents, an address for every screen, its text for screen readers, and a
+// terminal that fits the window.
+//
+// The program writes each screen in one write just before its pause, and
+// each screen but the first begins by clearing the window. So the page keeps
+// the bytes of every screen it has been given: an earlier screen is shown
+// again by resetting the emulator and writing them once more, and a later
+// one is reached by answering the program's pauses without drawing the
+// screens in between. The emulator only ever shows the program's own bytes.
 //
 // For scripts and tests: window.tutorialTerminal is the emulator (its
-// buffer holds the screen), and window.tutorialState says where the run is:
-//   pauses  pauses of this run so far whose screen the emulator has drawn
-//   writes  calls that handed the emulator bytes in this run
-//   ended   the run has ended; status is then its exit status
+// buffer holds the screen), and window.tutorialState says where things are:
+//   screen  the screen (1 ...) the emulator shows, once it has parsed it
+//   end     it shows the end of the run, after the last screen's key
+//   pauses  pauses the program has reached in this run
+//   writes  calls in which the program handed the page bytes in this run
+//   ended   the program has ended; status is then its exit status
 "use strict";
 
 (() => {
+  const kScreens = 78;
+  const kEnd = kScreens + 1; // where the learner is after the last key
+
+  // The parts of the run, by their first screen: the contents, and the
+  // place shown and announced.
+  const kParts = [
+    { first: 1, link: "Introduction", place: "Introduction" },
+    { first: 6, link: "Key schedule", place: "Key schedule" },
+    { first: 29, link: "Initial key addition", place: "Encryption, initial key addition", encryption: true },
+    ...Array.from({ length: 9 }, (_, n) => ({
+      first: 30 + 5 * n,
+      link: `Round ${n + 1}`,
+      place: `Encryption, round ${n + 1}`,
+      encryption: true,
+    })),
+    { first: 75, link: "Final round", place: "Encryption, final round", encryption: true },
+    { first: 78, link: "Results", place: "Results" },
+  ];
+  const partOf = (screen) => kParts.findLast((part) => part.first <= screen);
+
+  const element = (id) => document.getElementById(id);
+  const box = element("terminal");
+  const screenText = element("screen-text");
+  const previous = element("previous");
+  const next = element("next");
+  const again = element("again");
+  const ended = element("ended");
+  const place = element("place");
+  const announcement = element("announcement");
+  const turn = element("turn");
+
+  if (typeof WebAssembly !== "object") {
+    element("no-webassembly").hidden = false;
+    return;
+  }
+
+  // The terminal and the controls work from here on.
+  for (const part of [box, document.querySelector(".bar"), document.querySelector("nav")]) {
+    part.hidden = false;
+  }
+
   const terminal = new Terminal({
     cols: 80,
     rows: 25,
     scrollback: 0,
+    cursorInactiveStyle: "block",
     fontFamily: '"DejaVu Sans Mono", "Liberation Mono", Menlo, Consolas, monospace',
     fontSize: 16,
     // The sixteen colours of a PC text screen, whose palette the tutorial's
@@ -39,89 +92,292 @@
       brightWhite: "#ffffff",
     },
   });
-  terminal.open(document.getElementById("terminal"));
+  terminal.open(box);
   window.tutorialTerminal = terminal;
+  // The keys are the page's, so the emulator's text field never takes the
+  // focus: a tap opens no on-screen keyboard. Screen readers read the rows
+  // from screenText instead of the emulator's cells.
+  terminal.textarea.disabled = true;
+  terminal.textarea.tabIndex = -1;
+  terminal.element.setAttribute("aria-hidden", "true");
+  const rows = Array.from({ length: terminal.rows }, () => screenText.appendChild(document.createElement("div")));
 
-  const hint = document.getElementById("hint");
-  const ended = document.getElementById("ended");
-  const again = document.getElementById("again");
+  // ---- Contents ----
 
-  // The run on the terminal: keys typed and not yet taken, the pause that
-  // waits for one, and the writes the emulator has not parsed yet.
+  const contents = element("contents");
+  let encryptionList = null;
+  for (const part of kParts) {
+    const item = document.createElement("li");
+    const link = document.createElement("a");
+    link.href = `#screen-${part.first}`;
+    link.textContent = part.link;
+    link.dataset.screen = part.first;
+    item.append(link);
+    if (part.encryption) {
+      if (encryptionList === null) {
+        const group = document.createElement("li");
+        group.append("Encryption");
+        encryptionList = group.appendChild(document.createElement("ol"));
+        contents.append(group);
+      }
+      encryptionList.append(item);
+    } else {
+      contents.append(item);
+    }
+  }
+  const links = Array.from(contents.querySelectorAll("a"));
+
+  // ---- The run ----
+
+  // The program's run: the bytes of each screen it has paused on, what it
+  // has written since its last pause, the answer to the pause it waits in,
+  // and what it wrote at exit.
   let run = null;
+  // Where the learner is (1 ... kScreens, or kEnd), and what the emulator
+  // was last handed (the same numbers; 0 for nothing yet).
+  let wanted = 1;
+  let drawn = 0;
 
-  // A key is one character; the sequence of a function key counts as one.
-  terminal.onData((data) => {
-    const typed = data.startsWith("\x1b") ? [data[0]] : Array.from(data);
-    for (const character of typed) {
-      run.keys.push(character.charCodeAt(0) & 0xff);
+  const joined = (chunks) => {
+    const bytes = new Uint8Array(chunks.reduce((sum, chunk) => sum + chunk.length, 0));
+    let at = 0;
+    for (const chunk of chunks) {
+      bytes.set(chunk, at);
+      at += chunk.length;
     }
-    if (run.waiting !== null && run.keys.length > 0) {
-      const take = run.waiting;
-      run.waiting = null;
-      take(run.keys.shift());
-    }
-  });
+    return bytes;
+  };
 
-  // What the program's console calls: a screen's bytes, and the pause. The
-  // pause counts once the emulator has parsed every byte written before it.
   function pageFor(current) {
     return {
       write(bytes) {
         window.tutorialState.writes += 1;
-        current.unparsed += 1;
-        terminal.write(bytes, () => {
-          current.unparsed -= 1;
-          if (current.unparsed === 0 && current.whenParsed !== null) {
-            const go = current.whenParsed;
-            current.whenParsed = null;
-            go();
-          }
-        });
+        current.unpaused.push(bytes);
       },
       key() {
         return new Promise((resolve) => {
-          const atPause = () => {
-            window.tutorialState.pauses += 1;
-            if (current.keys.length > 0) {
-              resolve(current.keys.shift());
-            } else {
-              current.waiting = resolve;
-            }
-          };
-          if (current.unparsed === 0) {
-            atPause();
-          } else {
-            current.whenParsed = atPause;
-          }
+          current.screens.push(joined(current.unpaused));
+          current.unpaused = [];
+          current.answer = resolve;
+          window.tutorialState.pauses = current.screens.length;
+          update();
         });
       },
     };
   }
 
-  function finish(status) {
-    window.tutorialState.ended = true;
-    window.tutorialState.status = status;
-    hint.hidden = true;
-    ended.hidden = false;
-  }
-
-  function start() {
-    run = { keys: [], waiting: null, unparsed: 0, whenParsed: null };
-    window.tutorialState = { pauses: 0, writes: 0, ended: false, status: null };
-    terminal.reset();
-    hint.hidden = false;
-    ended.hidden = true;
+  function start(screen) {
+    const current = { screens: [], unpaused: [], answer: null, exit: null };
+    run = current;
+    window.tutorialState = { screen: 0, end: false, pauses: 0, writes: 0, ended: false, status: null };
+    wanted = screen;
+    drawn = 0;
     createTutorial({
-      tutorialPage: pageFor(run),
-      onExit: finish,
+      tutorialPage: pageFor(current),
+      onExit: (status) => {
+        current.exit = joined(current.unpaused);
+        window.tutorialState.ended = true;
+        window.tutorialState.status = status;
+        update();
+      },
       print: (text) => console.log(text),
       printErr: (text) => console.error(text),
     }).catch((error) => console.error(error));
-    terminal.focus();
   }
 
-  again.addEventListener("click", start);
-  document.addEventListener("click", () => terminal.focus());
-  start();
+  // Brings the emulator to where the learner wants to be: answers the
+  // program's pauses until it has given that screen, then draws it.
+  function update() {
+    const screen = Math.min(wanted, kScreens);
+    const have = wanted === kEnd ? run.exit !== null : run.screens.length >= screen;
+    if (!have) {
+      if (run.answer !== null) {
+        const answer = run.answer;
+        run.answer = null;
+        answer(13);
+      }
+      return;
+    }
+    if (drawn === wanted) return;
+    drawn = wanted;
+    // RIS first: the emulator as it was before the program's first write.
+    const chunks = [new Uint8Array([0x1b, 0x63]), run.screens[screen - 1]];
+    if (wanted === kEnd) chunks.push(run.exit);
+    const state = window.tutorialState;
+    const at = wanted;
+    terminal.write(joined(chunks), () => {
+      if (drawn !== at || state !== window.tutorialState) return;
+      showText();
+      state.screen = screen;
+      state.end = at === kEnd;
+      announcement.textContent = at === kEnd ? "The tutorial has ended." : placeText(screen);
+      if (at === kEnd) again.focus();
+    });
+  }
+
+  const placeText = (screen) => `Screen ${screen} of ${kScreens}, ${partOf(screen).place}`;
+
+  // The rows as the emulator holds them, for assistive technology.
+  function showText() {
+    const buffer = terminal.buffer.active;
+    rows.forEach((row, y) => {
+      row.textContent = buffer.getLine(buffer.viewportY + y).translateToString(true).replace(/ +$/, "");
+    });
+  }
+
+  // ---- Moving ----
+
+  function goTo(where) {
+    // The learner asked: the emulator parses the next write at once, as it
+    // does after a key typed into it, and not after a timer.
+    terminal.input("", true);
+    if (wanted === kEnd && where === kEnd + 1) {
+      start(1);
+    } else {
+      wanted = Math.max(1, Math.min(where, kEnd));
+    }
+    showPlace();
+    update();
+  }
+
+  const goOn = () => goTo(wanted + 1);
+  const goBack = () => goTo(wanted === kEnd ? kScreens - 1 : wanted - 1);
+
+  function showPlace() {
+    const screen = Math.min(wanted, kScreens);
+    element("place-screen").textContent = `Screen ${screen} of ${kScreens}`;
+    element("place-part").textContent = partOf(screen).place;
+    place.hidden = wanted === kEnd;
+    ended.hidden = wanted !== kEnd;
+    previous.setAttribute("aria-disabled", String(wanted === 1));
+    const part = partOf(screen);
+    for (const link of links) {
+      if (Number(link.dataset.screen) === part.first) link.setAttribute("aria-current", "location");
+      else link.removeAttribute("aria-current");
+    }
+    // The address follows without a history entry for every screen.
+    history.replaceState(null, "", `#screen-${screen}`);
+  }
+
+  // The screen an address names, or the first.
+  function addressed() {
+    const match = /^#screen-([1-9][0-9]?)$/.exec(location.hash);
+    const screen = match === null ? 1 : Number(match[1]);
+    return screen <= kScreens ? screen : 1;
+  }
+
+  previous.addEventListener("click", goBack);
+  next.addEventListener("click", goOn);
+  again.addEventListener("click", () => {
+    goTo(kEnd + 1);
+    box.focus();
+  });
+  for (const link of links) {
+    link.addEventListener("click", (event) => {
+      if (event.button !== 0 || event.ctrlKey || event.metaKey || event.shiftKey || event.altKey) return;
+      event.preventDefault();
+      goTo(Number(link.dataset.screen));
+      // As at a link to a place in the page: the reader goes on from there.
+      box.focus();
+    });
+  }
+  window.addEventListener("hashchange", () => goTo(addressed()));
+
+  const keyMoves = {
+    Enter: goOn,
+    " ": goOn,
+    ArrowRight: goOn,
+    PageDown: goOn,
+    ArrowLeft: goBack,
+    PageUp: goBack,
+    Backspace: goBack,
+    Home: () => goTo(1),
+  };
+  document.addEventListener("keydown", (event) => {
+    // Shortcuts of the browser and the system, copying among them.
+    if (event.ctrlKey || event.metaKey || event.altKey) return;
+    // A button or a link does what it says.
+    if ((event.key === "Enter" || event.key === " ") && event.target.closest("a, button")) return;
+    // Any character typed goes on, as in the terminal.
+    const move = keyMoves[event.key] ?? (Array.from(event.key).length === 1 ? goOn : null);
+    if (move === null) return;
+    event.preventDefault();
+    move();
+  });
+
+  // The emulator's selection is its own, not the document's.
+  document.addEventListener("copy", (event) => {
+    if (!terminal.hasSelection()) return;
+    event.clipboardData.setData("text/plain", terminal.getSelection());
+    event.preventDefault();
+  });
+
+  // A swipe to the left goes on, to the right goes back; two fingers are a
+  // pinch.
+  let touchStart = null;
+  box.addEventListener("touchstart", (event) => {
+    touchStart = event.touches.length === 1 ? event.touches[0] : null;
+  });
+  box.addEventListener("touchend", (event) => {
+    if (touchStart === null || event.changedTouches.length !== 1) return;
+    const dx = event.changedTouches[0].clientX - touchStart.clientX;
+    const dy = event.changedTouches[0].clientY - touchStart.clientY;
+    touchStart = null;
+    if (Math.abs(dx) >= 40 && Math.abs(dx) > 2 * Math.abs(dy)) {
+      if (dx < 0) goOn();
+      else goBack();
+    }
+  });
+
+  // ---- Fitting the window ----
+
+  // The largest font at which the 80 x 25 cells fit the space beside the
+  // page's other parts; small text on an upright phone suggests turning it.
+  const kSmallFont = 9;
+  function fit() {
+    const area = box.parentElement;
+    const cells = terminal.element.querySelector(".xterm-screen");
+    const font = terminal.options.fontSize;
+    // What the box adds around the cells: its padding and border.
+    const frameWidth = box.offsetWidth - cells.offsetWidth;
+    const frameHeight = box.offsetHeight - cells.offsetHeight;
+    const gap = parseFloat(getComputedStyle(area).rowGap) || 0;
+    const largest = () => {
+      const width = area.clientWidth - frameWidth;
+      const height = area.clientHeight - frameHeight - (turn.hidden ? 0 : turn.offsetHeight + gap);
+      const scale = Math.min(width / cells.offsetWidth, height / cells.offsetHeight);
+      return [Math.max(4, Math.floor(scale * font * 4) / 4), width, height];
+    };
+    let [fitted, width, height] = largest();
+    const small = fitted < kSmallFont && window.innerHeight > window.innerWidth;
+    if (turn.hidden === small) {
+      turn.hidden = !small;
+      [fitted, width, height] = largest();
+    }
+    if (fitted !== font) terminal.options.fontSize = fitted;
+    // Cells are whole pixels: smaller until they fit.
+    for (let tries = 0; tries < 16 && fitted > 4; ++tries) {
+      if (cells.offsetWidth <= width && cells.offsetHeight <= height) break;
+      fitted -= 0.25;
+      terminal.options.fontSize = fitted;
+    }
+  }
+
+  let fitting = false;
+  const fitSoon = () => {
+    if (fitting) return;
+    fitting = true;
+    requestAnimationFrame(() => {
+      fitting = false;
+      fit();
+    });
+  };
+  // The window resized or turned, or the page's other parts changed size.
+  new ResizeObserver(fitSoon).observe(box.parentElement);
+  document.fonts?.ready.then(fitSoon);
+  fit();
+
+  start(addressed());
+  showPlace();
+  box.focus({ preventScroll: true });
 })();

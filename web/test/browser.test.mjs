@@ -1,111 +1,53 @@
 // The web edition in a real browser: Debian's Chromium loads the built site
-// from a server on 127.0.0.1 and a reader presses Enter through all 78
-// screens. Every screen is read from the terminal emulator's buffer and
-// compared, row by row, with the golden screens of the pseudo-terminal tests;
-// so are the colours of its text and background and the cursor at the
-// prompt. Four screens are saved as pictures for the README.
-import { after, before, test } from "node:test";
+// from a server on 127.0.0.1, and a learner goes through it with keys,
+// buttons, touch, the contents and addresses, at the sizes people use.
+// Every screen the page reaches is read from the terminal emulator's buffer
+// and compared, cell by cell and colour by colour, with the golden screens
+// of the pseudo-terminal tests. Each test has a fresh page of its own, and
+// fails on any error in the browser's console or from the server.
+import { after, before, describe, test } from "node:test";
 import assert from "node:assert/strict";
-import { readFileSync, mkdirSync } from "node:fs";
+import { readFileSync } from "node:fs";
+import { createRequire } from "node:module";
 import { join } from "node:path";
 import { pathToFileURL } from "node:url";
-import { launch, repository, serve, siteDir } from "./site.mjs";
+import { launch, serve, siteDir } from "./site.mjs";
+import { assertScreen, golden, readScreen, screens, shown, state } from "./screens.mjs";
+import { pictures, takePictures } from "../pictures.mjs";
 
-const goldenDir = join(repository, "tests/screens/golden");
-const picturesDir = process.env.AES_TUTORIAL_SCREENSHOTS ?? join(repository, "docs/screens");
-const pictures = new Set(["intro-2", "keysched-04", "encrypt-03", "results"]);
-
-const numbered = (prefix, count) =>
-  Array.from({ length: count }, (_, n) => `${prefix}-${String(n + 1).padStart(2, "0")}`);
-const introScreens = Array.from({ length: 5 }, (_, n) => `intro-${n + 1}`);
-const keyScheduleScreens = numbered("keysched", 23);
-const encryptionScreens = numbered("encrypt", 49);
-const screens = [...introScreens, ...keyScheduleScreens, ...encryptionScreens, "results"];
-
-// Colours as the emulator reports them: a palette index, or one of these.
-const kDefault = -1;
-const kRgb = -2;
-const kBlack = 0;
-const kBrightGreen = 10;
-const kBrightYellow = 11;
-const kBrightWhite = 15;
-
-// The colour of the printed text at a pause (1 ...): bright yellow and then
-// bright white in the introduction, bright green in the key schedule,
-// bright yellow in the encryption, bright white for the results.
-function phaseColour(pause) {
-  if (pause <= 2) return kBrightYellow;
-  if (pause <= introScreens.length || pause === screens.length) return kBrightWhite;
-  if (pause <= introScreens.length + keyScheduleScreens.length) return kBrightGreen;
-  return kBrightYellow;
-}
-
-function golden(name) {
-  const rows = readFileSync(join(goldenDir, `${name}.txt`), "utf8").split("\n");
-  if (rows.at(-1) === "") rows.pop();
-  return rows;
-}
-
-// Every cell of the emulator's window: rows of text with trailing blanks
-// trimmed as the golden files have them, and per cell its character and
-// colours; and the cursor, zero-based.
-function readScreen(page) {
-  return page.evaluate(
-    ([defaultColour, rgbColour]) => {
-      const terminal = window.tutorialTerminal;
-      const buffer = terminal.buffer.active;
-      const colour = (isDefault, isPalette, value) =>
-        isDefault ? defaultColour : isPalette ? value : rgbColour;
-      const screen = { rows: [], cells: [], cursor: [buffer.cursorX, buffer.cursorY] };
-      for (let y = 0; y < terminal.rows; ++y) {
-        const line = buffer.getLine(buffer.viewportY + y);
-        screen.rows.push(line.translateToString(true).replace(/ +$/, ""));
-        const row = [];
-        for (let x = 0; x < terminal.cols; ++x) {
-          const cell = line.getCell(x);
-          row.push({
-            text: cell.getChars() || " ",
-            fg: colour(cell.isFgDefault(), cell.isFgPalette(), cell.getFgColor()),
-            bg: colour(cell.isBgDefault(), cell.isBgPalette(), cell.getBgColor()),
-          });
-        }
-        screen.cells.push(row);
-      }
-      return screen;
-    },
-    [kDefault, kRgb],
-  );
-}
-
-// The cells whose colour is not the one the phase gives, as "column,row"
-// (one-based) with what was found; at most a few.
-function wrongColours(screen, pause) {
-  const wrong = [];
-  screen.cells.forEach((row, y) =>
-    row.forEach((cell, x) => {
-      // Screen 1 is drawn over the emulator's empty window, its title in the
-      // terminal's own colours; from then on clrscr paints the window black.
-      const title = pause === 1 && y === 1;
-      const printed = cell.text !== " ";
-      const fg = title ? kDefault : phaseColour(pause);
-      const bg = title ? kDefault : kBlack;
-      if ((printed && cell.fg !== fg) || ((printed || pause > 1) && cell.bg !== bg)) {
-        wrong.push(`${x + 1},${y + 1} "${cell.text}" fg ${cell.fg} bg ${cell.bg}, not ${fg} on ${bg}`);
-      }
-    }),
-  );
-  return wrong.slice(0, 5);
-}
+const kScreens = screens.length;
+const axeScript = createRequire(import.meta.url).resolve("axe-core/axe.min.js");
 
 let server;
 let browser;
-let page;
-const problems = []; // what the browser's console and network reported
 
 before(async () => {
   server = await serve(siteDir);
   browser = await launch();
-  page = await browser.newPage();
+});
+
+after(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+const desktop = { width: 1366, height: 768 };
+const phone = { width: 390, height: 844, touch: true };
+
+// A fresh page at the address (a fragment such as "#screen-10"), in a
+// browser context of its own; the test fails if the browser's console or
+// the server reports an error while it runs.
+async function withPage({ address = "", width = 1366, height = 768, touch = false, scale = 1, ...more }, body) {
+  const context = await browser.newContext({
+    viewport: { width, height },
+    deviceScaleFactor: scale,
+    isMobile: touch,
+    hasTouch: touch,
+    ...more,
+  });
+  await context.addInitScript(countDraws);
+  const problems = [];
+  const page = await context.newPage();
   page.on("console", (message) => {
     if (message.type() === "error") problems.push(`console: ${message.text()}`);
   });
@@ -114,130 +56,557 @@ before(async () => {
   page.on("response", (response) => {
     if (response.status() >= 400) problems.push(`HTTP ${response.status()}: ${response.url()}`);
   });
-  await page.goto(server.url);
-});
-
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
-
-// Resolves once the run has reached the pause and the emulator has drawn
-// everything written before it.
-function pause(number) {
-  return page.waitForFunction((n) => window.tutorialState.pauses >= n, number, { timeout: 10000 });
+  try {
+    await page.goto(server.url + address);
+    await body(page, context);
+    assert.deepEqual(problems, [], "the browser's console and the server");
+  } finally {
+    await context.close();
+  }
 }
 
-const terminalHasFocus = () =>
-  page.evaluate(() => document.activeElement === window.tutorialTerminal.textarea);
+// Counts, from outside the page, the calls that hand the emulator bytes:
+// window.draws.
+function countDraws() {
+  window.draws = 0;
+  let terminalClass;
+  Object.defineProperty(window, "Terminal", {
+    configurable: true,
+    get: () => terminalClass,
+    set: (value) => {
+      terminalClass = value;
+      const write = value.prototype.write;
+      value.prototype.write = function (...args) {
+        window.draws += 1;
+        return write.apply(this, args);
+      };
+    },
+  });
+}
+const draws = (page) => page.evaluate(() => window.draws);
 
-test("the page: an 80 x 25 terminal with the keyboard's focus, its title and its one line of help", async () => {
-  await pause(1);
-  assert.deepEqual(
-    await page.evaluate(() => [window.tutorialTerminal.cols, window.tutorialTerminal.rows]),
-    [80, 25],
-  );
-  assert.equal(await terminalHasFocus(), true, "focus on load");
-  assert.equal(await page.locator("h1").textContent(), "AES (Rijndael), step by step");
-  assert.equal(await page.locator("#hint").textContent(), "Press Enter to go on.");
-  assert.equal(await page.locator("#ended").isVisible(), false);
-  // The emulator's own background, and palette colour 0 (SGR 40) as drawn.
-  assert.deepEqual(
-    await page.evaluate(() =>
-      [".xterm-viewport", ".xterm-bg-0"].map((selector) => {
-        const element = window.tutorialTerminal.element.querySelector(selector);
-        return element && getComputedStyle(element).backgroundColor;
-      }),
-    ),
-    ["rgb(0, 0, 0)", "rgb(0, 0, 0)"],
-  );
-  // A click anywhere on the page gives the terminal the keyboard back.
-  await page.evaluate(() => document.activeElement.blur());
-  assert.equal(await terminalHasFocus(), false);
-  await page.locator("h1").click();
-  assert.equal(await terminalHasFocus(), true, "focus after a click");
-});
+const focused = (page) =>
+  page.evaluate(() => {
+    const active = document.activeElement;
+    return active.id || active.textContent.trim() || active.tagName;
+  });
+const box = (page, selector) =>
+  page.evaluate((s) => {
+    const r = document.querySelector(s).getBoundingClientRect();
+    return { left: r.left, top: r.top, right: r.right, bottom: r.bottom, width: r.width, height: r.height };
+  }, selector);
+const settle = (page) => page.waitForTimeout(200);
 
-test("every screen, as the pseudo-terminal shows it, with its colours and the cursor at the prompt", async (t) => {
-  mkdirSync(picturesDir, { recursive: true });
-  let stalled = false; // a pause never came: the screens after it cannot
-  for (const [index, name] of screens.entries()) {
-    const number = index + 1;
-    await t.test(name, { skip: stalled && "the run stalled before this screen" }, async () => {
-      await pause(number).catch((error) => {
-        stalled = true;
-        throw error;
-      });
-      const screen = await readScreen(page);
-      assert.deepEqual(screen.rows, golden(name));
-      assert.deepEqual(wrongColours(screen, number), []);
-      // After "Press Enter...." at (60, 24), or "Press Enter to End" at (50, 24).
-      assert.deepEqual(screen.cursor, name === "results" ? [67, 23] : [74, 23]);
-      // Each screen reached the emulator in one piece.
-      assert.equal(await page.evaluate(() => window.tutorialState.writes), number, "writes");
-      if (pictures.has(name)) {
-        await page.locator("#terminal").screenshot({ path: join(picturesDir, `${name}.png`) });
+// ---- Going on, and the end ----
+
+test("every screen going on with Enter, then the end, and Enter starts again", () =>
+  withPage({}, async (page) => {
+    assert.deepEqual(
+      await page.evaluate(() => [window.tutorialTerminal.cols, window.tutorialTerminal.rows]),
+      [80, 25],
+    );
+    assert.equal(await focused(page), "terminal", "the terminal has the keyboard on load");
+    for (let number = 1; number <= kScreens; ++number) {
+      await assertScreen(page, number);
+      if (number === 1) {
+        // The emulator's own background, and palette colour 0 (SGR 40) as drawn.
+        assert.deepEqual(
+          await page.evaluate(() =>
+            [".xterm-viewport", ".xterm-bg-0"].map((selector) => {
+              const element = window.tutorialTerminal.element.querySelector(selector);
+              return element && getComputedStyle(element).backgroundColor;
+            }),
+          ),
+          ["rgb(0, 0, 0)", "rgb(0, 0, 0)"],
+        );
       }
-    });
-    if (!stalled) await page.keyboard.press("Enter");
+      // Each screen reached the page in one write, and the emulator once.
+      const { writes, pauses } = await state(page);
+      assert.deepEqual([writes, pauses, await draws(page)], [number, number, number]);
+      await page.keyboard.press("Enter");
+    }
+    await shown(page, kScreens, true);
+    const end = await state(page);
+    assert.deepEqual([end.ended, end.status, end.writes], [true, 0, kScreens + 1]);
+    // The console's last write: the terminal's own colours back, the cursor
+    // on a line of its own, the results still there.
+    const screen = await readScreen(page);
+    assert.deepEqual(screen.rows, golden(kScreens));
+    assert.deepEqual(screen.cursor, [0, 24]);
+    assert.equal(await page.locator("#ended").isVisible(), true);
+    assert.match(await page.locator("#ended").textContent(), /The tutorial has ended\./);
+    assert.equal(await page.getByRole("status").textContent(), "The tutorial has ended.");
+    assert.equal(await focused(page), "again", "Start again has the focus");
+    await page.keyboard.press("Enter");
+    await assertScreen(page, 1);
+    assert.deepEqual(
+      [await page.locator("#ended").isVisible(), (await state(page)).pauses, page.url().endsWith("#screen-1")],
+      [false, 1, true],
+    );
+    assert.equal(await focused(page), "terminal");
+    await page.keyboard.press("Enter");
+    await assertScreen(page, 2);
+  }));
+
+test("every screen going back, from the end to the first, without running the program again", () =>
+  withPage({ address: `#screen-${kScreens}` }, async (page) => {
+    await assertScreen(page, kScreens);
+    await page.keyboard.press("Enter");
+    await shown(page, kScreens, true);
+    for (let number = kScreens - 1; number >= 1; --number) {
+      await page.keyboard.press("ArrowLeft");
+      await assertScreen(page, number);
+    }
+    const { pauses, writes } = await state(page);
+    assert.deepEqual([pauses, writes, await draws(page)], [kScreens, kScreens + 1, 2 + kScreens - 1]);
+  }));
+
+test("from the end, Previous shows the screen before the results and Next the results", () =>
+  withPage({ address: `#screen-${kScreens}` }, async (page) => {
+    await shown(page, kScreens);
+    await page.getByRole("button", { name: "Next" }).click();
+    await shown(page, kScreens, true);
+    await page.getByRole("button", { name: "Previous" }).click();
+    await assertScreen(page, kScreens - 1);
+    await page.getByRole("button", { name: "Next" }).click();
+    await assertScreen(page, kScreens);
+    assert.equal(await page.locator("#ended").isVisible(), false);
+  }));
+
+// ---- Navigation ----
+
+// The first screen of every part after the introduction.
+const partFirsts = [6, 29, 30, 35, 40, 45, 50, 55, 60, 65, 70, 75, 78];
+
+describe("Previous from the first screen of a part shows the screen before it", { concurrency: true }, () => {
+  for (const first of partFirsts) {
+    test(`screen ${first}`, () =>
+      withPage({ address: `#screen-${first}` }, async (page) => {
+        await assertScreen(page, first);
+        await page.getByRole("button", { name: "Previous" }).click();
+        await assertScreen(page, first - 1);
+        assert.ok(page.url().endsWith(`#screen-${first - 1}`), page.url());
+      }));
   }
 });
 
-test("after the last screen the page says so and offers to start again", async () => {
-  await page.waitForFunction(() => window.tutorialState.ended, null, { timeout: 10000 });
-  assert.equal(await page.evaluate(() => window.tutorialState.status), 0);
-  // One write per screen, and the last one of the console's exit: the
-  // terminal's own colours back, and the cursor on a line of its own.
-  assert.equal(await page.evaluate(() => window.tutorialState.writes), screens.length + 1);
-  const end = await readScreen(page);
-  assert.deepEqual(end.cursor, [0, 24]);
-  assert.deepEqual(end.rows, golden("results"));
-  assert.equal(await page.locator("#hint").isVisible(), false);
-  const ended = page.locator("#ended");
-  assert.equal(await ended.isVisible(), true);
-  assert.match(await ended.textContent(), /The tutorial has ended\./);
-  await page.getByRole("button", { name: "Start again" }).click();
-  await pause(1);
-  assert.deepEqual((await readScreen(page)).rows, golden("intro-1"));
-  assert.equal(await page.evaluate(() => window.tutorialState.ended), false);
-  assert.equal(await ended.isVisible(), false);
-  assert.equal(await terminalHasFocus(), true, "focus after starting again");
-  await page.keyboard.press("Enter");
-  await pause(2);
-  assert.deepEqual((await readScreen(page)).rows, golden("intro-2"));
+const contents = [
+  ["Introduction", 1, "Introduction"],
+  ["Key schedule", 6, "Key schedule"],
+  ["Initial key addition", 29, "Encryption, initial key addition"],
+  ...Array.from({ length: 9 }, (_, n) => [`Round ${n + 1}`, 30 + 5 * n, `Encryption, round ${n + 1}`]),
+  ["Final round", 75, "Encryption, final round"],
+  ["Results", 78, "Results"],
+];
+
+describe("every link of the contents shows its screen, from the middle of the run", { concurrency: true }, () => {
+  for (const [link, screen, part] of contents) {
+    test(link, () =>
+      withPage({ address: "#screen-42" }, async (page) => {
+        await shown(page, 42);
+        const before = await draws(page);
+        await page.getByRole("navigation", { name: "Contents" }).getByRole("link", { name: link, exact: true }).click();
+        await assertScreen(page, screen);
+        // Only the screen asked for is drawn; the program is answered past
+        // the screens in between.
+        assert.equal(await draws(page), before + 1, "draws");
+        assert.equal(await page.locator("#place").textContent(), `Screen ${screen} of 78 ${part}`);
+        assert.equal(await page.getByRole("status").textContent(), `Screen ${screen} of 78, ${part}`);
+        assert.ok(page.url().endsWith(`#screen-${screen}`), page.url());
+        assert.equal(await focused(page), "terminal", "the keyboard goes on from there");
+      }));
+  }
 });
 
-test("any key goes on, one screen per character, a function key counting as one", async () => {
-  // Where the last test left the new run: at its second screen.
-  await page.keyboard.type("ab");
-  await page.keyboard.press("Enter");
-  await pause(5);
-  assert.deepEqual((await readScreen(page)).rows, golden("intro-5"));
-  await page.keyboard.press("ArrowDown"); // ESC [ B
-  await pause(6);
-  await new Promise((done) => setTimeout(done, 200));
-  assert.equal(await page.evaluate(() => window.tutorialState.pauses), 6);
-  assert.deepEqual((await readScreen(page)).rows, golden("keysched-01"));
+test("a jump to the results and back to the introduction", () =>
+  withPage({}, async (page) => {
+    await shown(page, 1);
+    const nav = page.getByRole("navigation", { name: "Contents" });
+    await nav.getByRole("link", { name: "Results" }).click();
+    await assertScreen(page, kScreens);
+    assert.deepEqual([(await state(page)).pauses, await draws(page)], [kScreens, 2]);
+    await nav.getByRole("link", { name: "Introduction" }).click();
+    await assertScreen(page, 1);
+    await page.keyboard.press("Enter");
+    await assertScreen(page, 2);
+  }));
+
+// ---- Keys ----
+
+const keys = [
+  ["Enter", 11],
+  ["Space", 11],
+  ["ArrowRight", 11],
+  ["PageDown", 11],
+  ["a", 11],
+  ["Shift+Z", 11],
+  ["ArrowLeft", 9],
+  ["PageUp", 9],
+  ["Backspace", 9],
+  ["Home", 1],
+  ["ArrowDown", 10],
+  ["Escape", 10],
+  ["Shift", 10],
+];
+
+describe("keys, from screen 10", { concurrency: true }, () => {
+  for (const [key, screen] of keys) {
+    test(`${key} shows screen ${screen}`, () =>
+      withPage({ address: "#screen-10" }, async (page) => {
+        await shown(page, 10);
+        await page.keyboard.press(key);
+        await assertScreen(page, screen);
+        await settle(page);
+        assert.equal((await state(page)).screen, screen, "one key, one move");
+      }));
+  }
+
+  test("Enter on a button does what the button says, once", () =>
+    withPage({ address: "#screen-10" }, async (page) => {
+      await shown(page, 10);
+      await page.getByRole("button", { name: "Previous" }).focus();
+      await page.keyboard.press("Enter");
+      await assertScreen(page, 9);
+      await settle(page);
+      assert.equal((await state(page)).screen, 9);
+    }));
+
+  test("Tab leaves the terminal for the controls, and Shift+Tab comes back", () =>
+    withPage({ address: "#screen-10" }, async (page) => {
+      await shown(page, 10);
+      assert.equal(await focused(page), "terminal");
+      await page.keyboard.press("Tab");
+      assert.equal(await focused(page), "previous");
+      await page.keyboard.press("Tab");
+      assert.equal(await focused(page), "next");
+      await page.keyboard.press("Tab");
+      assert.equal(await focused(page), "Introduction");
+      await page.keyboard.press("Shift+Tab");
+      await page.keyboard.press("Shift+Tab");
+      await page.keyboard.press("Shift+Tab");
+      assert.equal(await focused(page), "terminal");
+      await settle(page);
+      assert.equal((await state(page)).screen, 10, "Tab moves no screen");
+    }));
+
+  test("copying a selection copies it and does not go on", () =>
+    withPage({ address: "#screen-10" }, async (page, context) => {
+      await context.grantPermissions(["clipboard-read", "clipboard-write"], { origin: server.url });
+      await shown(page, 10);
+      const cells = await box(page, ".xterm-screen");
+      const row = 2; // "W[i] = W[i-4] xor W[i-1]" from column 26
+      const y = cells.top + ((row + 0.5) * cells.height) / 25;
+      const column = (x) => cells.left + ((x + 0.5) * cells.width) / 80;
+      await page.mouse.move(column(25), y);
+      await page.mouse.down();
+      await page.mouse.move(column(49), y, { steps: 5 });
+      await page.mouse.up();
+      await page.keyboard.press("Control+C");
+      await settle(page);
+      const selected = "W[i] = W[i-4] xor W[i-1]";
+      assert.equal(golden(10)[row].slice(25, 49), selected);
+      assert.equal(await page.evaluate(() => navigator.clipboard.readText()), selected);
+      assert.deepEqual([(await state(page)).screen, await draws(page)], [10, 1]);
+    }));
 });
 
-test("the browser's console and the server saw no error", () => {
-  assert.deepEqual(problems, []);
+// ---- Touch ----
+
+// A finger drawn across the terminal's middle row, through the browser's
+// own touch input.
+async function swipe(page, context, from, to) {
+  const cells = await box(page, ".xterm-screen");
+  const y = cells.top + cells.height / 2;
+  const at = (fraction) => [{ x: cells.left + fraction * cells.width, y }];
+  const session = await context.newCDPSession(page);
+  await session.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: at(from) });
+  for (let step = 1; step <= 5; ++step) {
+    await session.send("Input.dispatchTouchEvent", { type: "touchMove", touchPoints: at(from + ((to - from) * step) / 5) });
+  }
+  await session.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+}
+
+describe("touch, on a phone", { concurrency: true }, () => {
+  test("Next and Previous by tap", () =>
+    withPage({ ...phone, address: "#screen-10" }, async (page) => {
+      await shown(page, 10);
+      await page.getByRole("button", { name: "Next" }).tap();
+      await assertScreen(page, 11);
+      await page.getByRole("button", { name: "Previous" }).tap();
+      await assertScreen(page, 10);
+    }));
+
+  test("a swipe to the left goes on, to the right goes back", () =>
+    withPage({ ...phone, address: "#screen-10" }, async (page, context) => {
+      await shown(page, 10);
+      await swipe(page, context, 0.8, 0.2);
+      await assertScreen(page, 11);
+      await swipe(page, context, 0.2, 0.8);
+      await assertScreen(page, 10);
+      await swipe(page, context, 0.2, 0.8);
+      await assertScreen(page, 9);
+    }));
+
+  test("a tap on the terminal puts no text field in focus", () =>
+    withPage({ ...phone, address: "#screen-10" }, async (page) => {
+      await shown(page, 10);
+      await page.evaluate(() => document.activeElement.blur());
+      await page.locator("#terminal").tap();
+      await settle(page);
+      const active = await page.evaluate(() => {
+        const element = document.activeElement;
+        return { tag: element.tagName, editable: element.isContentEditable, id: element.id };
+      });
+      assert.notEqual(active.tag, "TEXTAREA");
+      assert.notEqual(active.tag, "INPUT");
+      assert.equal(active.editable, false);
+      assert.equal((await state(page)).screen, 10, "a tap moves no screen");
+    }));
 });
 
-test("the site also runs opened from its folder, without a server", async () => {
-  const local = await browser.newPage();
-  const errors = [];
-  local.on("console", (message) => message.type() === "error" && errors.push(message.text()));
-  local.on("pageerror", (error) => errors.push(error.message));
-  await local.goto(pathToFileURL(join(siteDir, "index.html")).href);
-  await local.waitForFunction(() => window.tutorialState?.pauses >= 1, null, { timeout: 10000 });
-  const rows = await local.evaluate(() => {
-    const buffer = window.tutorialTerminal.buffer.active;
-    return Array.from({ length: 25 }, (_, y) =>
-      buffer.getLine(y).translateToString(true).replace(/ +$/, ""),
+// ---- Sizes ----
+
+const viewports = [
+  { name: "phone upright", width: 390, height: 844, touch: true, scale: 3 },
+  { name: "phone on its side", width: 844, height: 390, touch: true, scale: 3, landscape: true },
+  { name: "tablet upright", width: 768, height: 1024, touch: true, scale: 2 },
+  { name: "small laptop", width: 1024, height: 600, landscape: true },
+  { name: "laptop", width: 1366, height: 768, landscape: true },
+  { name: "desktop", width: 1920, height: 1080, landscape: true },
+  { name: "laptop at 200 % zoom", width: 683, height: 384, scale: 2, landscape: true },
+];
+
+// Everything a learner needs is on screen, the terminal as large as its
+// place lets it be.
+async function assertFits(page, { width, height, touch = false, landscape = false }) {
+  const cells = await box(page, ".xterm-screen");
+  const area = await box(page, ".area");
+  const scrollWidth = await page.evaluate(() => document.documentElement.scrollWidth);
+  assert.ok(scrollWidth <= width, `no horizontal scrolling: ${scrollWidth} > ${width}`);
+  assert.ok(cells.left >= 0 && cells.right <= width, `every column inside: ${cells.left} ... ${cells.right}`);
+  // Nor cut off by its place, which clips what does not fit.
+  const inside = (a, b) => a.left >= b.left && a.top >= b.top && a.right <= b.right && a.bottom <= b.bottom;
+  assert.ok(inside(cells, area), `inside its place: ${JSON.stringify([cells, area])}`);
+  assert.ok(cells.width >= 0.9 * area.width || cells.height >= 0.85 * area.height, "it fills its place");
+  if (landscape) {
+    const next = await box(page, "#next");
+    assert.ok(cells.top >= 0 && cells.bottom <= height, `every row inside: ${cells.top} ... ${cells.bottom}`);
+    assert.ok(next.top >= 0 && next.bottom <= height, `Next on screen: ${next.top} ... ${next.bottom}`);
+  }
+  if (touch) {
+    const small = await page.evaluate(() =>
+      Array.from(document.querySelectorAll("button:not([hidden]), a"))
+        .filter((control) => control.offsetParent !== null)
+        .map((control) => [control.textContent.trim(), control.getBoundingClientRect()])
+        .filter(([, r]) => r.width < 44 || r.height < 44)
+        .map(([name, r]) => `${name} ${r.width} x ${r.height}`),
     );
+    assert.deepEqual(small, [], "controls of at least 44 x 44 px");
+  }
+  return cells;
+}
+
+describe("it fits: every column, and on its side every row and the controls", { concurrency: true }, () => {
+  for (const viewport of viewports) {
+    test(`${viewport.name}, ${viewport.width} x ${viewport.height}, at the end`, () =>
+      withPage({ ...viewport, address: `#screen-${kScreens}` }, async (page) => {
+        await shown(page, kScreens);
+        await page.keyboard.press("Enter");
+        await shown(page, kScreens, true);
+        await page.waitForTimeout(100); // a frame for the fit to follow the controls
+        await assertFits(page, viewport);
+        assert.equal(await page.getByRole("button", { name: "Start again" }).isVisible(), true);
+      }));
+    test(`${viewport.name}, ${viewport.width} x ${viewport.height}`, (t) =>
+      withPage({ ...viewport, address: "#screen-31" }, async (page) => {
+        await assertScreen(page, 31);
+        const cells = await assertFits(page, viewport);
+        const font = await page.evaluate(() => window.tutorialTerminal.options.fontSize);
+        const note = await page.locator("#turn").isVisible();
+        assert.equal(note, viewport.width === 390, "the note to turn the phone");
+        const r = (value) => Math.round(value);
+        t.diagnostic(
+          `terminal at (${r(cells.left)}, ${r(cells.top)}), ${r(cells.width)} x ${r(cells.height)} px, font ${font} px`,
+        );
+      }));
+  }
+
+  test("turning the phone fits the terminal again", () =>
+    withPage({ ...viewports[0], address: "#screen-31" }, async (page) => {
+      await shown(page, 31);
+      const upright = await box(page, ".xterm-screen");
+      await page.setViewportSize({ width: 844, height: 390 });
+      await page.waitForFunction(
+        (width) => document.querySelector(".xterm-screen").getBoundingClientRect().width > width,
+        upright.width,
+      );
+      const sideways = await assertFits(page, viewports[1]);
+      assert.equal(await page.locator("#turn").isVisible(), false);
+      await assertScreen(page, 31);
+    }));
+});
+
+// ---- Addresses ----
+
+describe("addresses", { concurrency: true }, () => {
+  test("the address follows the screen, without a history entry each; a reload stays", () =>
+    withPage({}, async (page) => {
+      await shown(page, 1);
+      const entries = await page.evaluate(() => history.length);
+      for (let n = 0; n < 3; ++n) await page.keyboard.press("Enter");
+      await shown(page, 4);
+      assert.ok(page.url().endsWith("#screen-4"), page.url());
+      assert.equal(await page.evaluate(() => history.length), entries);
+      await page.reload();
+      await assertScreen(page, 4);
+    }));
+
+  test("an address opened anew opens its screen", () =>
+    withPage({ address: "#screen-31" }, async (page) => {
+      await assertScreen(page, 31);
+      assert.equal(await page.locator("#place").textContent(), "Screen 31 of 78 Encryption, round 1");
+    }));
+
+  test("an address typed into the open page goes to its screen", () =>
+    withPage({ address: "#screen-31" }, async (page) => {
+      await shown(page, 31);
+      await page.evaluate(() => {
+        location.hash = "#screen-50";
+      });
+      await assertScreen(page, 50);
+    }));
+
+  for (const address of ["#screen-0", "#screen-79", "#screen-", "#screen-031", "#intro", "#screen-1x"]) {
+    test(`${address} names no screen: screen 1, quietly`, () =>
+      withPage({ address }, async (page) => {
+        await assertScreen(page, 1);
+        assert.ok(page.url().endsWith("#screen-1"), page.url());
+        assert.equal(await page.locator("#place").textContent(), "Screen 1 of 78 Introduction");
+        assert.equal(await page.locator(".failure").isVisible(), false);
+      }));
+  }
+});
+
+// ---- Accessibility ----
+
+// The page as the browser gives it to assistive technology: the text of
+// every node under the named one, depth first.
+async function accessibleText(page, context, role, name) {
+  const session = await context.newCDPSession(page);
+  const { nodes } = await session.send("Accessibility.getFullAXTree");
+  const byId = new Map(nodes.map((node) => [node.nodeId, node]));
+  const root = nodes.find((node) => node.role?.value === role && node.name?.value === name);
+  assert.ok(root, `a ${role} named ${name}`);
+  const texts = [];
+  const walk = (node) => {
+    if (!node.ignored && node.role?.value === "StaticText") texts.push(node.name.value);
+    for (const child of node.childIds ?? []) walk(byId.get(child));
+  };
+  walk(root);
+  return { texts, roles: new Set(nodes.filter((node) => !node.ignored).map((node) => node.role?.value)) };
+}
+
+describe("for screen readers", { concurrency: true }, () => {
+  test("the screen's rows reach the accessibility tree, and a move announces the place", () =>
+    withPage({ address: "#screen-30" }, async (page, context) => {
+      await shown(page, 30);
+      await page.keyboard.press("Enter");
+      await assertScreen(page, 31);
+      const { texts, roles } = await accessibleText(page, context, "region", "Tutorial screen");
+      assert.deepEqual(texts, golden(31).filter((row) => row !== ""));
+      assert.ok(roles.has("main") && roles.has("navigation"), "landmarks");
+      assert.equal(await page.getByRole("status").textContent(), "Screen 31 of 78, Encryption, round 1");
+    }));
+
+  for (const [size, viewport] of [
+    ["desktop", desktop],
+    ["phone", phone],
+  ]) {
+    for (const screen of [1, 39, kScreens]) {
+      test(`axe finds nothing on screen ${screen}, ${size}`, () =>
+        withPage({ ...viewport, address: `#screen-${screen}` }, async (page) => {
+          await shown(page, screen);
+          await page.addScriptTag({ content: readFileSync(axeScript, "utf8") });
+          const violations = await page.evaluate(async () =>
+            (await window.axe.run(document, { resultTypes: ["violations"] })).violations.map(
+              (violation) => `${violation.id} (${violation.impact}): ${violation.nodes.map((node) => node.target).join(", ")}`,
+            ),
+          );
+          assert.deepEqual(violations, []);
+        }));
+    }
+  }
+
+  test("the focus ring is visible", () =>
+    withPage({ address: "#screen-10" }, async (page) => {
+      await shown(page, 10);
+      await page.keyboard.press("Tab");
+      const outline = await page.evaluate(() => {
+        const style = getComputedStyle(document.activeElement);
+        return [style.outlineStyle, parseFloat(style.outlineWidth)];
+      });
+      assert.equal(outline[0], "solid");
+      assert.ok(outline[1] >= 2, `outline ${outline[1]} px`);
+    }));
+});
+
+// ---- Where the page cannot run ----
+
+describe("where the page cannot run, it says so", { concurrency: true }, () => {
+  // Controls that cannot work are not shown.
+  const controlsShown = (page) =>
+    Promise.all(["#terminal", "button", "nav"].map((selector) => page.locator(selector).first().isVisible()));
+
+  test("without JavaScript", () =>
+    withPage({ javaScriptEnabled: false }, async (page) => {
+      const message = page.locator("noscript p");
+      assert.equal(await message.isVisible(), true);
+      assert.match(await message.textContent(), /^This tutorial runs in JavaScript, which is off in this browser\./);
+      assert.deepEqual(await controlsShown(page), [false, false, false]);
+    }));
+
+  test("without WebAssembly", async () => {
+    const context = await browser.newContext();
+    await context.addInitScript(() => delete window.WebAssembly);
+    const page = await context.newPage();
+    const errors = [];
+    page.on("pageerror", (error) => errors.push(error.message));
+    page.on("console", (message) => message.type() === "error" && errors.push(message.text()));
+    await page.goto(server.url);
+    await page.waitForLoadState("load");
+    assert.equal(await page.locator("#no-webassembly").isVisible(), true);
+    assert.match(await page.locator("#no-webassembly").textContent(), /cannot run WebAssembly/);
+    assert.deepEqual(await controlsShown(page), [false, false, false]);
+    assert.deepEqual(errors, []);
+    await context.close();
   });
-  assert.deepEqual(rows, golden("intro-1"));
+});
+
+// ---- The site ----
+
+test("the site also runs opened from its folder, without a server, and keeps its address", async () => {
+  const context = await browser.newContext();
+  const page = await context.newPage();
+  const errors = [];
+  page.on("console", (message) => message.type() === "error" && errors.push(message.text()));
+  page.on("pageerror", (error) => errors.push(error.message));
+  await page.goto(`${pathToFileURL(join(siteDir, "index.html")).href}#screen-12`);
+  await assertScreen(page, 12);
+  await page.keyboard.press("ArrowLeft");
+  await assertScreen(page, 11);
+  assert.ok(page.url().endsWith("#screen-11"), page.url());
   assert.deepEqual(errors, []);
-  await local.close();
+  await context.close();
+});
+
+test("the pictures of the README, into the build folder", async () => {
+  const dir = join(siteDir, "..", "pictures");
+  await takePictures(browser, server.url, dir);
+  for (const [name, [, { width, height, phone: onPhone }, what]] of Object.entries(pictures)) {
+    const png = readFileSync(join(dir, `${name}.png`));
+    assert.equal(png.toString("latin1", 1, 4), "PNG", name);
+    const size = [png.readUInt32BE(16), png.readUInt32BE(20)];
+    if (what === "page") assert.deepEqual(size, onPhone ? [width * 2, height * 2] : [width, height], name);
+    else assert.ok(size[0] > 700 && size[1] > 400, `${name}: ${size}`);
+  }
 });
