@@ -503,23 +503,20 @@ bool Session::reap(bool wait) {
   return reaped_;
 }
 
-// ----------------------------------------------------------------- Probe
-
-// The closer look at the program that some waits need, from /proc/<pid>.
-// status (the state, the context switches, the pending signals) is open to
-// every process; syscall and io only to one allowed to ptrace the program.
+// ------------------------------------------------------------ /proc/<pid>
 
 namespace {
 
-struct Probe {
+// What /proc/<pid>/status, open to every process, shows of the program.
+struct Status {
   char state = '?';    // S asleep, T stopped, R running, Z gone, ...
   long switches = -1;  // context switches so far, voluntary or not
   bool signalPending = false;
 };
 
-Probe probe(pid_t pid) {
+Status statusOf(pid_t pid) {
   bool found = false;
-  Probe p;
+  Status p;
   std::istringstream status(readFile("/proc/" + std::to_string(pid) + "/status", &found));
   long voluntary = -1;
   long nonvoluntary = -1;
@@ -545,6 +542,10 @@ Probe probe(pid_t pid) {
   return p;
 }
 
+// The probe: a closer look, for the waits that the pauses do not need. The
+// kernel shows syscall and io only to a process allowed to ptrace the
+// program.
+
 // Asleep inside a write: one that waits for room, as on a terminal whose
 // output is held (Ctrl+S).
 bool sleepsInWrite(pid_t pid) {
@@ -552,7 +553,7 @@ bool sleepsInWrite(pid_t pid) {
   std::istringstream syscall(readFile("/proc/" + std::to_string(pid) + "/syscall", &found));
   long call = -1;
   syscall >> call;
-  return call == SYS_write && probe(pid).state == 'S';
+  return call == SYS_write && statusOf(pid).state == 'S';
 }
 
 // Write calls completed, -1 when they cannot be seen.
@@ -614,7 +615,7 @@ bool Session::inputIsEmpty(const TerminalSide& side) const {
 // single context switch in between. Nothing it wrote is then still on its
 // way, no write of its waits, and no key it could read: it waits for input.
 bool Session::sleepsForInput() {
-  const Probe before = probe(pid_);
+  const Status before = statusOf(pid_);
   if (before.state != 'S' || before.switches < 0) {
     return false;
   }
@@ -625,7 +626,7 @@ bool Session::sleepsForInput() {
   if (!side.takesBytes || !inputIsEmpty(side)) {
     return false;
   }
-  const Probe after = probe(pid_);
+  const Status after = statusOf(pid_);
   return after.state == 'S' && after.switches == before.switches;
 }
 
@@ -698,6 +699,60 @@ bool Session::endsWithPrompt() const {
   return true;
 }
 
+// A pause is a prompt newer than the last pause's, the last thing where the
+// text goes, and the program asleep waiting for input. Prompts drawn while
+// no pause waited (the input was typed ahead) count with the next one.
+bool Session::isAtNextPause() {
+  if (reap(false) || !sleepsForInput()) {
+    return false;
+  }
+  countPrompts();
+  if (promptsArrived_ <= promptsAtPause_ || !endsWithPrompt()) {
+    return false;
+  }
+  promptsAtPause_ = promptsArrived_;
+  ++pauses_;
+  return true;
+}
+
+bool Session::waitForPause() {
+  if (pid_ > 0 && reaped_) {
+    return false;
+  }
+  if (options_.prompts.empty()) {
+    ADD_FAILURE() << "no prompt in Options::prompts to know a pause by";
+    return false;
+  }
+  const bool paused = waitUntil("a pause", &Session::isAtNextPause);
+  drain();  // after an exit too: the last screen's bytes
+  return paused;
+}
+
+// Drawn again: bytes on the terminal since the continue, the text ending
+// with a prompt again, and the program waiting for input once more. The
+// prompt drawn again is no new pause.
+bool Session::isDrawnAgain() {
+  if (reap(false)) {
+    return true;
+  }
+  if (!sleepsForInput() || transcript_.size() <= terminalAtResume_) {
+    return false;
+  }
+  countPrompts();
+  if (!endsWithPrompt()) {
+    return false;
+  }
+  promptsAtPause_ = promptsArrived_;
+  return true;
+}
+
+bool Session::resume() {
+  drain();
+  terminalAtResume_ = transcript_.size();
+  sendSignal(SIGCONT);
+  return waitUntil("the screen after a continue", &Session::isDrawnAgain) && !reaped_;
+}
+
 void Session::stopOnTimeout(const char* waitingFor) {
   ADD_FAILURE() << "timed out after " << options_.timeout.count() << " ms waiting for "
                 << waitingFor << " of " << options_.program << " (pauses seen: " << pauses_
@@ -729,43 +784,20 @@ bool Session::waitUntil(const char* waitingFor, bool (Session::*done)()) {
   return true;
 }
 
+// --------------------------------------------------------------- The probe
+
 // The stand-in shell would be told of a stop by waitpid(WUNTRACED); here the
 // state T tells the same.
 bool Session::isStopped() {
-  return !reap(false) && probe(pid_).state == 'T';
+  return !reap(false) && statusOf(pid_).state == 'T';
 }
 
 bool Session::waitStopped() {
   return waitUntil("a stop", &Session::isStopped);
 }
 
-// Drawn again: bytes on the terminal since the continue, the text ending
-// with a prompt again, and the program waiting for input once more. The
-// prompt drawn again is no new pause.
-bool Session::isDrawnAgain() {
-  if (reap(false)) {
-    return true;
-  }
-  if (!sleepsForInput() || transcript_.size() <= terminalAtResume_) {
-    return false;
-  }
-  countPrompts();
-  if (!endsWithPrompt()) {
-    return false;
-  }
-  promptsAtPause_ = promptsArrived_;
-  return true;
-}
-
-bool Session::resume() {
-  drain();
-  terminalAtResume_ = transcript_.size();
-  sendSignal(SIGCONT);
-  return waitUntil("the screen after a continue", &Session::isDrawnAgain) && !reaped_;
-}
-
 bool Session::hasTakenSignals() {
-  const bool pending = probe(pid_).signalPending;
+  const bool pending = statusOf(pid_).signalPending;
   return reap(false) || (!pending && sleepsForInput());
 }
 
@@ -781,48 +813,21 @@ bool Session::waitBlockedWriting() {
   return waitUntil("a write that blocks", &Session::isBlockedWriting);
 }
 
+long Session::writes() const {
+  return writesDone(pid_);
+}
+
+// ---------------------------------------------------- Session, continued
+
 void Session::otherProgramWrites(const std::string& bytes) {
   vterm_input_write(vterm_, bytes.data(), bytes.size());
   vterm_screen_flush_damage(vtermScreen_);
-}
-
-long Session::writes() const {
-  return writesDone(pid_);
 }
 
 std::pair<int, int> Session::cursor() const {
   VTermPos position{};
   vterm_state_get_cursorpos(vtermState_, &position);
   return {position.col + 1, position.row + 1};
-}
-
-// A pause is a prompt newer than the last pause's, the last thing where the
-// text goes, and the program asleep waiting for input. Prompts drawn while
-// no pause waited (the input was typed ahead) count with the next one.
-bool Session::isAtNextPause() {
-  if (reap(false) || !sleepsForInput()) {
-    return false;
-  }
-  countPrompts();
-  if (promptsArrived_ <= promptsAtPause_ || !endsWithPrompt()) {
-    return false;
-  }
-  promptsAtPause_ = promptsArrived_;
-  ++pauses_;
-  return true;
-}
-
-bool Session::waitForPause() {
-  if (pid_ > 0 && reaped_) {
-    return false;
-  }
-  if (options_.prompts.empty()) {
-    ADD_FAILURE() << "no prompt in Options::prompts to know a pause by";
-    return false;
-  }
-  const bool paused = waitUntil("a pause", &Session::isAtNextPause);
-  drain();  // after an exit too: the last screen's bytes
-  return paused;
 }
 
 void Session::type(const std::string& bytes) {
