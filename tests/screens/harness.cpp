@@ -421,11 +421,6 @@ bool Session::start(const Options& options) {
     }
   }
   fcntl(master_, F_SETFD, FD_CLOEXEC);
-  std::array<char, 128> name{};
-  if (ptsname_r(master_, name.data(), name.size()) != 0) {
-    return fail("ptsname");
-  }
-  slaveName_ = name.data();
   return true;
 }
 
@@ -581,7 +576,7 @@ long writesDone(pid_t pid) {
 // POLLOUT only when no writer holds the terminal's write lock.
 Session::TerminalSide Session::terminalSide() const {
   TerminalSide side;
-  const int fd = open(slaveName_.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+  const int fd = ioctl(master_, TIOCGPTPEER, O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
     return side;  // hung up, or gone with the program
   }

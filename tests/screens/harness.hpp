@@ -273,7 +273,6 @@ class Session {
   std::size_t scannedTo_ = 0;  // where counting them goes on
   int promptsAtPause_ = 0;     // promptsArrived_ at the last pause
   std::size_t terminalAtResume_ = 0;
-  std::string slaveName_;  // the program's side of the terminal
   std::string transcript_;
   std::string piped_;
   std::string filed_;  // what Output::File holds so far
