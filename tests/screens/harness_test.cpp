@@ -1,6 +1,6 @@
 // The harness itself: a pause is a prompt on the screen and a program
 // waiting for input, whatever call it waits in. Stand-in programs with three
-// screens wait in each of them.
+// screens wait in each of them, or sleep where they do not wait for input.
 #include <chrono>
 #include <ostream>
 #include <string>
@@ -24,10 +24,14 @@ void PrintTo(const StandIn& s, std::ostream* out) {
 }
 
 const StandIn kStandIns[] = {
-    {"WaitsInRead", STAND_IN_DIR "/stand_in_read"},
-    {"WaitsInPoll", STAND_IN_DIR "/stand_in_poll"},
-    {"WaitsInSelect", STAND_IN_DIR "/stand_in_select"},
-    {"WaitsInPselect", STAND_IN_DIR "/stand_in_pselect"},
+    {"WaitsInRead", STAND_IN_DIR "/stand_in_waits_in_read"},
+    {"WaitsInPoll", STAND_IN_DIR "/stand_in_waits_in_poll"},
+    {"WaitsInSelect", STAND_IN_DIR "/stand_in_waits_in_select"},
+    {"WaitsInPselect", STAND_IN_DIR "/stand_in_waits_in_pselect"},
+    // Asleep after its prompt with a line already there is no pause.
+    {"SleepsBeforeItReads", STAND_IN_DIR "/stand_in_sleeps_first"},
+    // Asleep with a screen drawn up to its prompt is no pause either.
+    {"DrawsInPieces", STAND_IN_DIR "/stand_in_draws_in_pieces"},
 };
 
 screens::Options standInOptions(const StandIn& s) {
@@ -66,6 +70,7 @@ TEST_P(StandInScreens, LinesTypedAheadPassScreensWithoutAPause) {
   session.type("\r\r");
   ASSERT_TRUE(session.waitForPause());
   EXPECT_EQ(session.screen().textAt(1, 1, 13), title(kScreens)) << session.screen().dump();
+  EXPECT_EQ(session.screen().textAt(1, 3, 18), "Press Enter to End") << session.screen().dump();
   EXPECT_EQ(session.pauses(), 2);
   session.pressEnter();
   EXPECT_FALSE(session.waitForPause());
