@@ -8,9 +8,10 @@
 //
 // Synchronisation is on the pause itself, never on time. A pause is what a
 // person sees: the screen's prompt (Options::prompts) has arrived where the
-// text goes (the terminal, or the file or pipe of the output), no text after
-// it, and the program sleeps waiting for input. Which call it waits in
-// (read, poll, select, ...) does not matter; what shows the wait is
+// text goes (the terminal, or the file or pipe of the output), nothing
+// printed after it (control sequences, such as a colour, may follow), and
+// the program sleeps waiting for input. Which call it waits in (read, poll,
+// select, ...) does not matter; what shows the wait, on Linux, is
 //   - the program asleep (state S in /proc/<pid>/status) before everything
 //     on its way from it was taken in (libvterm has parsed every byte), with
 //     nothing new then, and still asleep after without a single context
