@@ -1,11 +1,12 @@
 // The harness itself: a pause is a prompt on the screen and a program
 // waiting for input, whatever call it waits in. Stand-in programs with three
 // screens wait in each of them, or sleep where they do not wait for input.
+#include <gtest/gtest-spi.h>
+
 #include <chrono>
 #include <ostream>
 #include <string>
 
-#include "gtest/gtest-spi.h"
 #include "harness.hpp"
 #include "tutorial.hpp"
 
