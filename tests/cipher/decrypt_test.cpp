@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <random>
+#include <string>
 
 #include "blocks.hpp"
 #include "cipher/decrypt.hpp"
@@ -28,28 +29,10 @@ void encrypt(BlockMatrix& a, const RoundKeyArray& rk) {
   KeyAddition(a, rk[10], 4);
 }
 
-struct Vector {
-  const char* name;
-  const fips197::RoundKeyStrings& roundKeys;
-  fips197::ByteString plaintext, ciphertext;
-};
-
-const Vector kVectors[] = {
-    {"AppendixB", fips197::appendixA1RoundKeys, fips197::appendixBPlaintext,
-     fips197::appendixBCiphertext},
-    {"AppendixC1", fips197::appendixC1RoundKeys, fips197::appendixC1Plaintext,
-     fips197::appendixC1Ciphertext},
-    // The tutorial's example: key and plaintext 00 01 ... 0f. Its key is the
-    // key of FIPS-197, Appendix C.1.
-    {"TutorialExample", fips197::appendixC1RoundKeys,
-     fips197::hex("00010203 04050607 08090a0b 0c0d0e0f"),
-     fips197::hex("0a940bb5 416ef045 f1c39458 c653ea5a")},
-};
-
-class KnownAnswer : public testing::TestWithParam<Vector> {};
+class KnownAnswer : public testing::TestWithParam<fips197::KnownAnswer> {};
 
 TEST_P(KnownAnswer, DecryptsToThePlaintext) {
-  const Vector& v = GetParam();
+  const fips197::KnownAnswer& v = GetParam();
   BlockMatrix a = fips197::toMatrix(v.ciphertext);
   EXPECT_EQ(rijndaelDecrypt(a, 128, 128, fips197::toRoundKeys(v.roundKeys)), 0);
   EXPECT_EQ(blocks::show(a), blocks::show(fips197::toMatrix(v.plaintext)));
@@ -57,15 +40,15 @@ TEST_P(KnownAnswer, DecryptsToThePlaintext) {
 
 // The round-trip test below leans on this encryption being right.
 TEST_P(KnownAnswer, TestEncryptionGivesTheCiphertext) {
-  const Vector& v = GetParam();
+  const fips197::KnownAnswer& v = GetParam();
   BlockMatrix a = fips197::toMatrix(v.plaintext);
   encrypt(a, fips197::toRoundKeys(v.roundKeys));
   EXPECT_EQ(blocks::show(a), blocks::show(fips197::toMatrix(v.ciphertext)));
 }
 
-INSTANTIATE_TEST_SUITE_P(Published, KnownAnswer, testing::ValuesIn(kVectors),
-                         [](const testing::TestParamInfo<Vector>& info) {
-                           return info.param.name;
+INSTANTIATE_TEST_SUITE_P(Published, KnownAnswer, testing::ValuesIn(fips197::kKnownAnswers),
+                         [](const testing::TestParamInfo<fips197::KnownAnswer>& info) {
+                           return std::string(info.param.name);
                          });
 
 TEST(RijndaelDecrypt, UndoesEncryptionForAnyKeysAndLengths) {

@@ -1,11 +1,14 @@
 // Published AES-128 values of FIPS-197, for any test that needs known round
-// keys, plaintexts and ciphertexts. They are written as the appendices print
-// them, as hexadecimal byte strings in byte order.
+// keys, plaintexts and ciphertexts, and the known answers made of them: the
+// one place the cipher and walkthrough tests take them from. They are
+// written as the appendices print them, as hexadecimal byte strings in byte
+// order.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <ostream>
 #include <string_view>
 
 #include "cipher/block.hpp"
@@ -71,6 +74,36 @@ inline constexpr RoundKeyStrings appendixC1RoundKeys = {{
 // Appendix C.1.
 inline constexpr ByteString appendixC1Plaintext = hex("00112233445566778899aabbccddeeff");
 inline constexpr ByteString appendixC1Ciphertext = hex("69c4e0d86a7b0430d8cdb78070b4c55a");
+
+// ---- Known answers ------------------------------------------------------------
+
+// A plaintext, the round keys it is enciphered with, and its ciphertext.
+struct KnownAnswer {
+  const char* name;
+  const RoundKeyStrings& roundKeys;
+  ByteString plaintext;
+  ByteString ciphertext;
+};
+
+// Names the case in test listings instead of dumping its bytes.
+inline void PrintTo(const KnownAnswer& answer, std::ostream* os) {
+  *os << answer.name;
+}
+
+// The tutorial's own example: key and plaintext 00 01 ... 0f. The key is the
+// one of Appendix C.1; the ciphertext is the first entry of the Rijndael ECB
+// known-answer values published with the algorithm.
+inline constexpr KnownAnswer kTutorialExample = {"TutorialExample", appendixC1RoundKeys,
+                                                 hex("00010203 04050607 08090a0b 0c0d0e0f"),
+                                                 hex("0a940bb5 416ef045 f1c39458 c653ea5a")};
+
+inline constexpr KnownAnswer kKnownAnswers[] = {
+    kTutorialExample,
+    // FIPS-197, Appendix C.1.
+    {"Fips197AppendixC1", appendixC1RoundKeys, appendixC1Plaintext, appendixC1Ciphertext},
+    // FIPS-197, Appendix B, with the round keys of Appendix A.1.
+    {"Fips197AppendixB", appendixA1RoundKeys, appendixBPlaintext, appendixBCiphertext},
+};
 
 // ---- Placing byte strings in the cipher's matrices -----------------------------
 

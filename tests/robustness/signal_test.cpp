@@ -274,7 +274,8 @@ TEST_P(HangUp, EndsTheProgramQuietly) {
     if (c.at == HangUpAt::Pause) {
       session.pressEnter();
     }
-    ASSERT_TRUE(session.waitForPause()) << "the program did not go on after the hang-up";
+    // Its prompt reaches no one where the text went to the terminal.
+    ASSERT_TRUE(session.waitAsleepForInput()) << "the program did not go on after the hang-up";
     lastPrompt = kPause + 1;
     session.sendSignal(SIGHUP);
   }

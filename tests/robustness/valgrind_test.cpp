@@ -10,7 +10,8 @@
 namespace {
 
 TEST(Memcheck, WholeRunHasNoError) {
-  screens::Options options(VALGRIND_PROGRAM);
+  screens::Options options = tutorial::options();
+  options.program = VALGRIND_PROGRAM;
   options.arguments = {"-q", "--error-exitcode=99", "--leak-check=full",
                        "--errors-for-leak-kinds=all", AES_TUTORIAL_BINARY};
   // Memcheck starts slowly and runs each screen many times slower.

@@ -1,5 +1,5 @@
 // The 49 encryption screens of the run with Enter at every pause, on an
-// 80 x 25 terminal.
+// 80 x 25 terminal; every_pause_test.cpp compares each with its golden.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -25,25 +25,6 @@ class EncryptScreens : public testing::Test {
     ASSERT_EQ(tutorial::runWithEnter().screens.size(), static_cast<std::size_t>(tutorial::kPauses));
   }
 };
-
-std::string goldenName(int n) {
-  return (n < 10 ? "encrypt-0" : "encrypt-") + std::to_string(n);
-}
-
-// ---------------------------------------------------------------------------
-// Every screen of the stage, cell by cell.
-
-class EncryptScreen : public EncryptScreens, public testing::WithParamInterface<int> {};
-
-TEST_P(EncryptScreen, MatchesItsGolden) {
-  const int n = GetParam();
-  EXPECT_TRUE(screens::matchesGolden(stageScreen(n), GOLDEN_DIR, goldenName(n)));
-}
-
-INSTANTIATE_TEST_SUITE_P(Stage, EncryptScreen, testing::Range(1, tutorial::kEncryptScreens + 1),
-                         [](const testing::TestParamInfo<int>& info) {
-                           return "Screen" + std::to_string(info.param);
-                         });
 
 // ---------------------------------------------------------------------------
 // Matrices the cipher must show, in byte order (column by column). The

@@ -1,4 +1,4 @@
-// What every pause of the run with Enter shows besides its golden: the
+// Every pause of the run with Enter: its screen against its golden, the
 // colour of its phase, and its prompt at its place.
 #include <algorithm>
 #include <string>
@@ -21,6 +21,21 @@ class EveryPause : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_EQ(tutorial::runWithEnter().screens.size(), kPauses + 0u); }
 };
+
+// ------------------------------------------------------------- goldens
+
+class Golden : public EveryPause, public ::testing::WithParamInterface<int> {};
+
+// Every screen, cell by cell, against the golden file of its pause: the
+// introduction, the key schedule, the encryption and the results.
+TEST_P(Golden, MatchesTheScreenOfItsPause) {
+  EXPECT_TRUE(tutorial::showsScreen(atPause(GetParam()), GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Pauses, Golden, ::testing::Range(1, kPauses + 1),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return "Pause" + std::to_string(info.param);
+                         });
 
 // ------------------------------------------------------------- colours
 

@@ -12,6 +12,7 @@
 #include <unistd.h>
 #include <vterm.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdio>
@@ -468,12 +469,30 @@ bool Session::pump(int timeoutMs) {
   return got;
 }
 
-// Linux's n_tty_poll() first flushes the pseudo-terminal's pending buffer
-// work, so a poll with no timeout that finds nothing means nothing is left.
-void Session::drain() {
+// Takes in everything on its way from the program, true when there was
+// something: libvterm has parsed every byte the terminal had, the pipe is
+// read up, and the file is read to its end. Linux's n_tty_poll() first
+// flushes the pseudo-terminal's pending buffer work, so a poll with no
+// timeout that finds nothing means nothing is left.
+bool Session::drain() {
+  bool got = false;
   while (pump(0)) {
+    got = true;
   }
   vterm_screen_flush_damage(vtermScreen_);
+  if (outputFile_ >= 0) {
+    std::array<char, 4096> buffer{};
+    for (;;) {
+      const ssize_t n =
+          pread(outputFile_, buffer.data(), buffer.size(), static_cast<off_t>(filed_.size()));
+      if (n <= 0) {
+        break;
+      }
+      filed_.append(buffer.data(), static_cast<std::size_t>(n));
+      got = true;
+    }
+  }
+  return got;
 }
 
 bool Session::reap(bool wait) {
@@ -489,73 +508,261 @@ bool Session::reap(bool wait) {
   return reaped_;
 }
 
-// What /proc/<pid> shows of the program at one moment: the system call it
-// sits in with its arguments (syscall), its state (stat: S sleeping, T
-// stopped) and the read and write calls it has completed (io: syscr,
-// syscw).
-struct Activity {
-  long call = -1;
-  std::string arguments[4];
-  char state = '?';
-  long reads = -1;
-  long writes = -1;
-  bool signalPending = false;
-};
-
-Activity Session::activity() const {
-  const std::string proc = "/proc/" + std::to_string(pid_) + "/";
-  bool found = false;
-  Activity a;
-  // The counts first: a program seen waiting after them has done its reads
-  // and writes, not just the ones before the wait it is leaving.
-  std::istringstream io(readFile(proc + "io", &found));
-  std::string key;
-  long value = 0;
-  while (io >> key >> value) {
-    if (key == "syscr:") {
-      a.reads = value;
-    } else if (key == "syscw:") {
-      a.writes = value;
-    }
-  }
-  std::istringstream syscall(readFile(proc + "syscall", &found));
-  syscall >> a.call;
-  for (std::string& argument : a.arguments) {
-    syscall >> argument;
-  }
-  const std::string stat = readFile(proc + "stat", &found);
-  const std::size_t end = stat.rfind(')');
-  if (end != std::string::npos && end + 2 < stat.size()) {
-    a.state = stat[end + 2];
-  }
-  std::istringstream status(readFile(proc + "status", &found));
-  for (std::string line; std::getline(status, line);) {
-    const bool pendingLine = line.rfind("SigPnd:", 0) == 0 || line.rfind("ShdPnd:", 0) == 0;
-    if (pendingLine &&
-        line.find_first_not_of("0", line.find_first_not_of(" \t", 7)) != std::string::npos) {
-      a.signalPending = true;
-    }
-  }
-  return a;
-}
+// ------------------------------------------------------------ /proc/<pid>
 
 namespace {
 
-// The program waits for input asleep in read(0, ...), or in a ppoll with no
-// timeout and a signal mask, or in a pselect, which is how it waits while
-// letting a stop signal in.
-bool waitsForInput(const Activity& a) {
-  if (a.state != 'S') {
-    return false;
+// What /proc/<pid>/status, open to every process, shows of the program.
+struct Status {
+  char state = '?';    // S asleep, T stopped, R running, Z gone, ...
+  long switches = -1;  // context switches so far, voluntary or not
+  bool signalPending = false;
+};
+
+Status statusOf(pid_t pid) {
+  bool found = false;
+  Status p;
+  std::istringstream status(readFile("/proc/" + std::to_string(pid) + "/status", &found));
+  long voluntary = -1;
+  long nonvoluntary = -1;
+  for (std::string line; std::getline(status, line);) {
+    std::istringstream fields(line);
+    std::string key;
+    std::string value;
+    fields >> key >> value;
+    if (key == "State:" && !value.empty()) {
+      p.state = value[0];
+    } else if (key == "voluntary_ctxt_switches:") {
+      voluntary = std::atol(value.c_str());
+    } else if (key == "nonvoluntary_ctxt_switches:") {
+      nonvoluntary = std::atol(value.c_str());
+    } else if ((key == "SigPnd:" || key == "ShdPnd:") &&
+               value.find_first_not_of('0') != std::string::npos) {
+      p.signalPending = true;
+    }
   }
-  if (a.call == SYS_read) {
-    return a.arguments[0] == "0x0";
+  if (voluntary >= 0 && nonvoluntary >= 0) {
+    p.switches = voluntary + nonvoluntary;
   }
-  return (a.call == SYS_ppoll && a.arguments[2] == "0x0" && a.arguments[3] != "0x0") ||
-         a.call == SYS_pselect6;
+  return p;
+}
+
+// The probe: a closer look, for the waits that the pauses do not need. The
+// kernel shows syscall and io only to a process allowed to ptrace the
+// program.
+
+// Asleep inside a write: one that waits for room, as on a terminal whose
+// output is held (Ctrl+S).
+bool sleepsInWrite(pid_t pid) {
+  bool found = false;
+  std::istringstream syscall(readFile("/proc/" + std::to_string(pid) + "/syscall", &found));
+  long call = -1;
+  syscall >> call;
+  return call == SYS_write && statusOf(pid).state == 'S';
+}
+
+// Write calls completed, -1 when they cannot be seen.
+long writesDone(pid_t pid) {
+  bool found = false;
+  std::istringstream io(readFile("/proc/" + std::to_string(pid) + "/io", &found));
+  std::string key;
+  long value = 0;
+  while (io >> key >> value) {
+    if (key == "syscw:") {
+      return value;
+    }
+  }
+  return -1;
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------- Pauses
+
+// The program's side of the terminal, opened for a moment: whether a line
+// waits there for the program to read, and whether a write would go through
+// now. No write goes through while output is held (Ctrl+S), nor while any
+// write to the terminal is in progress: Linux's n_tty_poll() reports
+// POLLOUT only when no writer holds the terminal's write lock. Once the
+// harness has hung the terminal up, nothing waits there and a write fails at
+// once instead of waiting.
+Session::TerminalSide Session::terminalSide() const {
+  TerminalSide side;
+  if (master_ < 0) {
+    side.takesBytes = true;
+    return side;
+  }
+  const int fd = ioctl(master_, TIOCGPTPEER, O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    return side;  // hung up, or gone with the program
+  }
+  pollfd p{fd, POLLIN | POLLOUT, 0};
+  if (poll(&p, 1, 0) >= 0) {
+    side.lineWaiting = (p.revents & POLLIN) != 0;
+    side.takesBytes = (p.revents & POLLOUT) != 0 && (p.revents & POLLHUP) == 0;
+  }
+  close(fd);
+  return side;
+}
+
+// Nothing the program could read without waiting: no line on the terminal,
+// no byte in the pipe, and an input that has not ended.
+bool Session::inputIsEmpty(const TerminalSide& side) const {
+  switch (options_.input) {
+    case Input::Terminal:
+      return !side.lineWaiting;
+    case Input::Pipe: {
+      int pending = 0;
+      return inputPipe_ >= 0 && ioctl(inputPipe_, FIONREAD, &pending) == 0 && pending == 0;
+    }
+    default:
+      return false;  // at its end, or a file: every read returns at once
+  }
+}
+
+// One look at the program, true when it slept through all of it: asleep
+// before the bytes on their way were taken in, none were, its terminal takes
+// bytes and its input has nothing for it, and asleep after, without a
+// single context switch in between. Nothing it wrote is then still on its
+// way, no write of its waits, and no key it could read: it waits for input.
+bool Session::sleepsForInput() {
+  const Status before = statusOf(pid_);
+  if (before.state != 'S' || before.switches < 0) {
+    return false;
+  }
+  if (drain()) {
+    return false;  // bytes were on their way: look again
+  }
+  const TerminalSide side = terminalSide();
+  if (!side.takesBytes || !inputIsEmpty(side)) {
+    return false;
+  }
+  const Status after = statusOf(pid_);
+  return after.state == 'S' && after.switches == before.switches;
+}
+
+// Where the printed text goes: the terminal, or the file or the pipe.
+const std::string& Session::textArrived() const {
+  switch (options_.output) {
+    case Output::File:
+      return filed_;
+    case Output::Pipe:
+      return piped_;
+    default:
+      return transcript_;
+  }
+}
+
+// Counts the prompts that have arrived where the text goes; a prompt cut
+// between two reads is counted once it is whole.
+void Session::countPrompts() {
+  const std::string& text = textArrived();
+  std::size_t longest = 0;
+  for (;;) {
+    std::size_t first = std::string::npos;
+    std::size_t length = 0;
+    for (const std::string& prompt : options_.prompts) {
+      longest = std::max(longest, prompt.size());
+      const std::size_t at = prompt.empty() ? std::string::npos : text.find(prompt, scannedTo_);
+      if (at < first) {
+        first = at;
+        length = prompt.size();
+      }
+    }
+    if (first == std::string::npos) {
+      break;
+    }
+    ++promptsArrived_;
+    scannedTo_ = first + length;
+  }
+  if (text.size() >= longest) {
+    scannedTo_ = std::max(scannedTo_, text.size() - longest + 1);
+  }
+}
+
+// A screen waits once its prompt is the last text it wrote: where the text
+// goes, only control sequences (a colour for the key that is typed, say)
+// may follow the prompt, and only whole ones.
+bool Session::endsWithPrompt() const {
+  const std::string& text = textArrived();
+  std::size_t after = std::string::npos;
+  for (const std::string& prompt : options_.prompts) {
+    const std::size_t at = prompt.empty() ? std::string::npos : text.rfind(prompt);
+    if (at != std::string::npos && (after == std::string::npos || at + prompt.size() > after)) {
+      after = at + prompt.size();
+    }
+  }
+  if (after == std::string::npos) {
+    return false;
+  }
+  for (std::size_t i = after; i < text.size(); ++i) {
+    if (text.compare(i, 2, "\x1b[") != 0) {
+      return false;
+    }
+    i += 2;  // parameters and intermediates up to the final byte
+    while (i < text.size() && (text[i] < 0x40 || text[i] > 0x7E)) {
+      ++i;
+    }
+    if (i == text.size()) {
+      return false;  // cut short: the rest is on its way
+    }
+  }
+  return true;
+}
+
+// A pause is a prompt newer than the last pause's, the last thing where the
+// text goes, and the program asleep waiting for input. Prompts drawn while
+// no pause waited (the input was typed ahead) count with the next one.
+bool Session::isAtNextPause() {
+  if (reap(false) || !sleepsForInput()) {
+    return false;
+  }
+  countPrompts();
+  if (promptsArrived_ <= promptsAtPause_ || !endsWithPrompt()) {
+    return false;
+  }
+  promptsAtPause_ = promptsArrived_;
+  ++pauses_;
+  return true;
+}
+
+bool Session::waitForPause() {
+  if (pid_ > 0 && reaped_) {
+    return false;
+  }
+  if (options_.prompts.empty()) {
+    ADD_FAILURE() << "no prompt in Options::prompts to know a pause by";
+    return false;
+  }
+  const bool paused = waitUntil("a pause", &Session::isAtNextPause);
+  drain();  // after an exit too: the last screen's bytes
+  return paused;
+}
+
+// Drawn again: bytes on the terminal since the continue, the text ending
+// with a prompt again, and the program waiting for input once more. The
+// prompt drawn again is no new pause.
+bool Session::isDrawnAgain() {
+  if (reap(false)) {
+    return true;
+  }
+  if (!sleepsForInput() || transcript_.size() <= terminalAtResume_) {
+    return false;
+  }
+  countPrompts();
+  if (!endsWithPrompt()) {
+    return false;
+  }
+  promptsAtPause_ = promptsArrived_;
+  return true;
+}
+
+bool Session::resume() {
+  drain();
+  terminalAtResume_ = transcript_.size();
+  sendSignal(SIGCONT);
+  return waitUntil("the screen after a continue", &Session::isDrawnAgain) && !reaped_;
+}
 
 void Session::stopOnTimeout(const char* waitingFor) {
   ADD_FAILURE() << "timed out after " << options_.timeout.count() << " ms waiting for "
@@ -588,31 +795,29 @@ bool Session::waitUntil(const char* waitingFor, bool (Session::*done)()) {
   return true;
 }
 
+// --------------------------------------------------------------- The probe
+
 // The stand-in shell would be told of a stop by waitpid(WUNTRACED); here the
 // state T tells the same.
 bool Session::isStopped() {
-  return !reap(false) && activity().state == 'T';
+  return !reap(false) && statusOf(pid_).state == 'T';
 }
 
 bool Session::waitStopped() {
   return waitUntil("a stop", &Session::isStopped);
 }
 
-bool Session::isWaitingAgain() {
-  const Activity a = activity();
-  return reap(false) ||
-         (a.writes > writesBeforeResume_ && waitsForInput(a) && a.reads == readsAtPause_);
-}
-
-bool Session::resume() {
-  writesBeforeResume_ = writes();
-  sendSignal(SIGCONT);
-  return waitUntil("the screen after a continue", &Session::isWaitingAgain) && !reaped_;
-}
-
 bool Session::hasTakenSignals() {
-  const Activity a = activity();
-  return reap(false) || (!a.signalPending && waitsForInput(a));
+  const bool pending = statusOf(pid_).signalPending;
+  return reap(false) || (!pending && sleepsForInput());
+}
+
+bool Session::isAsleepForInput() {
+  return !reap(false) && sleepsForInput();
+}
+
+bool Session::waitAsleepForInput() {
+  return waitUntil("the program asleep for input", &Session::isAsleepForInput);
 }
 
 bool Session::waitSignalsTaken() {
@@ -620,48 +825,28 @@ bool Session::waitSignalsTaken() {
 }
 
 bool Session::isBlockedWriting() {
-  const Activity a = activity();
-  return a.call == SYS_write && a.state == 'S';
+  return sleepsInWrite(pid_);
 }
 
 bool Session::waitBlockedWriting() {
   return waitUntil("a write that blocks", &Session::isBlockedWriting);
 }
 
+long Session::writes() const {
+  return writesDone(pid_);
+}
+
+// ---------------------------------------------------- Session, continued
+
 void Session::otherProgramWrites(const std::string& bytes) {
   vterm_input_write(vterm_, bytes.data(), bytes.size());
   vterm_screen_flush_damage(vtermScreen_);
-}
-
-long Session::writes() const {
-  return activity().writes;
 }
 
 std::pair<int, int> Session::cursor() const {
   VTermPos position{};
   vterm_state_get_cursorpos(vtermState_, &position);
   return {position.col + 1, position.row + 1};
-}
-
-// A pause counts only after a read has completed since the last one, so
-// the pause just answered is not mistaken for the next.
-bool Session::isAtNextPause() {
-  const Activity a = activity();
-  if (reap(false) || !waitsForInput(a) || a.reads <= readsAtPause_) {
-    return false;
-  }
-  readsAtPause_ = a.reads;
-  ++pauses_;
-  return true;
-}
-
-bool Session::waitForPause() {
-  if (pid_ > 0 && reaped_) {
-    return false;
-  }
-  const bool paused = waitUntil("a pause", &Session::isAtNextPause);
-  drain();  // after an exit too: the last screen's bytes
-  return paused;
 }
 
 void Session::type(const std::string& bytes) {

@@ -6,20 +6,40 @@
 // libvterm, a complete terminal emulator, so a test reads cells (characters
 // and colours) rather than escape sequences.
 //
-// Synchronisation is on the pause itself, never on time: waitForPause()
-// returns once the program sits blocked waiting for standard input, after a
-// read has completed since the previous pause, and the terminal's output has
-// been drained. Every wait is bounded by Options::timeout; running out of
-// time fails the test with the last screen shown.
+// Synchronisation is on the pause itself, never on time. A pause is what a
+// person sees: the screen's prompt (Options::prompts) has arrived where the
+// text goes (the terminal, or the file or pipe of the output), nothing
+// printed after it (control sequences, such as a colour, may follow), and
+// the program sleeps waiting for input. Which call it waits in (read, poll,
+// select, ...) does not matter; what shows the wait, on Linux, is
+//   - the program asleep (state S in /proc/<pid>/status) before everything
+//     on its way from it was taken in (libvterm has parsed every byte), with
+//     nothing new then, and still asleep after without a single context
+//     switch: it slept through the whole look, so nothing it wrote was still
+//     on its way and no screen can be half drawn;
+//   - its terminal taking bytes now (poll on the program's side of it): no
+//     write of its waits, neither for room nor while Ctrl+S holds the output;
+//   - and its input holding nothing it could read: no line on the terminal,
+//     no byte in the pipe, and not at its end. Input at its end never waits,
+//     so a run on ended input has no pause at all.
+// A prompt newer than the last pause's starts the next pause; prompts of
+// screens that lines typed ahead answered count with it, and the prompt a
+// screen drawn again after a stop shows (resume()) is no new pause. Every
+// wait is bounded by Options::timeout; running out of time fails the test
+// with the last screen shown.
 //
-// The pause is seen in /proc/<pid>/syscall, which the kernel shows only to a
-// process allowed to ptrace the program. The program is our child, which
-// Yama's ptrace_scope 0 and 1 allow; levels 2 and 3 deny it (level 2 unless
-// the tests run with CAP_SYS_PTRACE), and every wait for a pause then times
-// out.
+// The waits that need a closer look read more of /proc/<pid>: a stop and
+// signals still pending in status, which every process may read; a write
+// that blocks (waitBlockedWriting) in syscall and the count of writes
+// (writes()) in io, which the kernel shows only to a process allowed to
+// ptrace the program. The program is our child, which Yama's ptrace_scope 0
+// and 1 allow; levels 2 and 3 deny it (level 2 unless the tests run with
+// CAP_SYS_PTRACE), and those two then fail. Pauses need neither.
 //
+//   screens::Options options("path/to/program");
+//   options.prompts = {"Press Enter...."};
 //   screens::Session session;
-//   ASSERT_TRUE(session.start({"path/to/program"}));
+//   ASSERT_TRUE(session.start(options));
 //   ASSERT_TRUE(session.waitForPause());             // the first screen
 //   EXPECT_TRUE(screens::matchesGolden(session.screen(), goldenDir, "intro-1"));
 //   EXPECT_EQ(session.screen().cell(28, 2).foreground, screens::kDefaultColour);
@@ -112,6 +132,10 @@ struct Options {
   // would have received (e.g. a shell's earlier output).
   std::string terminalBefore;
   std::chrono::milliseconds timeout{20000};  // bound of every single wait
+  // What a pause looks like: the prompts a screen ends with before it waits
+  // for input. Their bytes are found where the text goes (the terminal, or
+  // the file or the pipe of the output), each once per screen.
+  std::vector<std::string> prompts;
 };
 
 // Colour values of Cell::foreground and Cell::background besides the palette
@@ -149,8 +173,6 @@ class Screen {
   int rows_ = 0;
   std::vector<Cell> cells_;
 };
-
-struct Activity;  // what /proc shows of the program
 
 class Session {
  public:
@@ -195,11 +217,16 @@ class Session {
   // True once no signal sent to the program is pending and it waits for
   // input again: whatever its handlers do (a redraw) is done.
   bool waitSignalsTaken();
+  // True once the program sleeps waiting for input, with nothing there for
+  // it to read, whether or not a prompt was seen: after a hang-up, the sign
+  // that it has gone on.
+  bool waitAsleepForInput();
   // True once the program is stopped by a signal (Ctrl+Z, SIGTSTP, ...);
   // false when it exits instead or on a timeout (a test failure).
   bool waitStopped();
   // Continues a stopped program (SIGCONT) and returns true once it has
-  // written to its terminal and waits for input again, without a read.
+  // written to its terminal, its text ends with a prompt again and it waits
+  // for input again: the same pause, its prompt drawn again no new one.
   bool resume();
   // True once the program sits blocked in a write, as on a terminal whose
   // output is held (Ctrl+S); false on a timeout (a test failure).
@@ -233,17 +260,28 @@ class Session {
   std::string errorOutput() const;
 
  private:
+  struct TerminalSide {
+    bool lineWaiting = false;  // a line (or an end of input) to read
+    bool takesBytes = false;   // a write would go through now
+  };
+
   bool pump(int timeoutMs);
-  void drain();
+  bool drain();
   bool reap(bool wait);
   int terminalCopy();
-  Activity activity() const;
   bool waitUntil(const char* waitingFor, bool (Session::*done)());
+  TerminalSide terminalSide() const;
+  bool inputIsEmpty(const TerminalSide& side) const;
+  bool sleepsForInput();
+  const std::string& textArrived() const;
+  void countPrompts();
+  bool endsWithPrompt() const;
   bool isAtNextPause();
   bool isStopped();
-  bool isWaitingAgain();
+  bool isDrawnAgain();
   bool isBlockedWriting();
   bool hasTakenSignals();
+  bool isAsleepForInput();
   void stopOnTimeout(const char* waitingFor);
 
   Options options_;
@@ -258,10 +296,13 @@ class Session {
   bool reaped_ = false;
   int status_ = -1;
   int pauses_ = 0;
-  long readsAtPause_ = -1;
-  long writesBeforeResume_ = -1;
+  int promptsArrived_ = 0;     // prompts counted where the text goes
+  std::size_t scannedTo_ = 0;  // where counting them goes on
+  int promptsAtPause_ = 0;     // promptsArrived_ at the last pause
+  std::size_t terminalAtResume_ = 0;
   std::string transcript_;
   std::string piped_;
+  std::string filed_;  // what Output::File holds so far
   VTerm* vterm_ = nullptr;
   VTermScreen* vtermScreen_ = nullptr;
   VTermState* vtermState_ = nullptr;

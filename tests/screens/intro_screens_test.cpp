@@ -81,10 +81,11 @@ class IntroAndResults : public ::testing::TestWithParam<ScreenCase> {
   void SetUp() override { ASSERT_EQ(tutorial::runWithEnter().screens.size(), kPauses + 0u); }
 };
 
-TEST_P(IntroAndResults, MatchesItsGoldenWithItsTexts) {
+// Besides its golden (every_pause_test.cpp), each screen has its texts in
+// their places.
+TEST_P(IntroAndResults, ShowsItsTexts) {
   const ScreenCase& c = GetParam();
   const Screen& screen = tutorial::runWithEnter().screens.at(static_cast<std::size_t>(c.pause - 1));
-  EXPECT_TRUE(tutorial::showsScreen(screen, c.pause));
   for (const Text& t : c.texts) {
     EXPECT_EQ(screen.textAt(t.x, t.y, static_cast<int>(t.text.size())), t.text)
         << "pause " << c.pause << ", column " << t.x << ", row " << t.y << "; it shows:\n"

@@ -1,4 +1,5 @@
-// The 23 key-schedule screens of a real run, seen on an 80 x 25 terminal.
+// The 23 key-schedule screens of a real run, seen on an 80 x 25 terminal;
+// every_pause_test.cpp compares each with its golden.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -41,22 +42,6 @@ bool hasTextIn(const screens::Screen& screen, int colour) {
   }
   return false;
 }
-
-// ---------------------------------------------------------------------------
-// Every screen of the stage, cell by cell.
-
-class KeySchedScreen : public KeySchedScreens, public testing::WithParamInterface<int> {};
-
-TEST_P(KeySchedScreen, MatchesItsGolden) {
-  const int n = GetParam();
-  const std::string name = (n < 10 ? "keysched-0" : "keysched-") + std::to_string(n);
-  EXPECT_TRUE(screens::matchesGolden(stageScreen(n), GOLDEN_DIR, name));
-}
-
-INSTANTIATE_TEST_SUITE_P(Stage, KeySchedScreen, testing::Range(1, kKeySchedScreens + 1),
-                         [](const testing::TestParamInfo<int>& info) {
-                           return "Screen" + std::to_string(info.param);
-                         });
 
 // The green pauses of the run are the 23 in a row after the introduction.
 TEST_F(KeySchedScreens, StagePausesExactlyTwentyThreeTimes) {

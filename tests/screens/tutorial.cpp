@@ -5,7 +5,9 @@ namespace tutorial {
 const char* const kGoldenDir = GOLDEN_DIR;
 
 screens::Options options() {
-  return screens::Options(AES_TUTORIAL_BINARY);
+  screens::Options options(AES_TUTORIAL_BINARY);
+  options.prompts = {kPrompt, kEndPrompt};
+  return options;
 }
 
 std::string goldenName(int pause) {

@@ -37,7 +37,8 @@ constexpr int kBrightWhite = 15;
 
 extern const char* const kGoldenDir;
 
-// The tutorial on an 80 x 25 xterm, input from the keyboard.
+// The tutorial on an 80 x 25 xterm, input from the keyboard, its pauses
+// known by its two prompts.
 screens::Options options();
 
 // The golden screen of pause n of a whole run, n = 1 ... kPauses.

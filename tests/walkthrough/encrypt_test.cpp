@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -16,26 +15,7 @@
 
 namespace {
 
-struct KnownAnswer {
-  const char* name;
-  const fips197::RoundKeyStrings& roundKeys;
-  fips197::ByteString plaintext;
-  fips197::ByteString ciphertext;
-};
-
-const KnownAnswer kKnownAnswers[] = {
-    // The tutorial's own example: plaintext and key 000102...0f, the first
-    // entry of the published Rijndael ECB test values.
-    {"TutorialExample", fips197::appendixC1RoundKeys,
-     fips197::hex("000102030405060708090a0b0c0d0e0f"),
-     fips197::hex("0a940bb5416ef045f1c39458c653ea5a")},
-    // FIPS-197, Appendix C.1.
-    {"Fips197AppendixC1", fips197::appendixC1RoundKeys, fips197::appendixC1Plaintext,
-     fips197::appendixC1Ciphertext},
-    // FIPS-197, Appendix B, with the round keys of Appendix A.1.
-    {"Fips197AppendixB", fips197::appendixA1RoundKeys, fips197::appendixBPlaintext,
-     fips197::appendixBCiphertext},
-};
+using fips197::KnownAnswer;
 
 // Every pause returns at once on input at its end, and nothing is shown.
 void attachQuietConsole() {
@@ -59,11 +39,6 @@ std::string recordedRun(const KnownAnswer& v, int keyBits, int blockBits) {
   }
   std::fclose(record);
   return bytes;
-}
-
-// Names the case in test listings instead of dumping its bytes.
-void PrintTo(const KnownAnswer& v, std::ostream* os) {
-  *os << v.name;
 }
 
 class RijndaelEncrypt : public ::testing::TestWithParam<KnownAnswer> {};
@@ -91,7 +66,7 @@ TEST_P(RijndaelEncrypt, IgnoresStatedLengths) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(KnownAnswers, RijndaelEncrypt, ::testing::ValuesIn(kKnownAnswers),
+INSTANTIATE_TEST_SUITE_P(KnownAnswers, RijndaelEncrypt, ::testing::ValuesIn(fips197::kKnownAnswers),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Each of the 49 screens takes exactly one character, whatever it is.
@@ -104,8 +79,8 @@ TEST(RijndaelEncryptInput, ReadsOneCharacterPerScreen) {
   const int devNull = open("/dev/null", O_WRONLY);
   console::attach(console::device::openDescriptors(fileno(input), devNull, -1));
 
-  BlockMatrix a = fips197::toMatrix(kKnownAnswers[0].plaintext);
-  rijndaelEncrypt(a, 128, 128, fips197::toRoundKeys(kKnownAnswers[0].roundKeys));
+  BlockMatrix a = fips197::toMatrix(fips197::kTutorialExample.plaintext);
+  rijndaelEncrypt(a, 128, 128, fips197::toRoundKeys(fips197::kTutorialExample.roundKeys));
   int left = 0;
   while (console::readCharacter() != -1) {
     ++left;
