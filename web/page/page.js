@@ -68,6 +68,12 @@
     cursorInactiveStyle: "block",
     fontFamily: '"DejaVu Sans Mono", "Liberation Mono", Menlo, Consolas, monospace',
     fontSize: 16,
+    // Room above and below the glyphs. The underscore lies on the font's
+    // descent line: in a row no taller than the font, rounding to whole
+    // pixels may draw it just below the row, which cuts it off. The rows
+    // are whole device pixels, rounded down; a fifth more leaves room at
+    // every size and pixel ratio.
+    lineHeight: 1.2,
     // The sixteen colours of a PC text screen, whose palette the tutorial's
     // colour numbers come from.
     theme: {
