@@ -354,13 +354,27 @@
       turn.hidden = !small;
       [fitted, width, height] = largest();
     }
-    if (fitted !== font) terminal.options.fontSize = fitted;
+    setFont(fitted);
     // Cells are whole pixels: smaller until they fit.
     for (let tries = 0; tries < 16 && fitted > 4; ++tries) {
       if (cells.offsetWidth <= width && cells.offsetHeight <= height) break;
       fitted -= 0.25;
-      terminal.options.fontSize = fitted;
+      setFont(fitted);
     }
+  }
+
+  // The font at this size, in rows two device pixels taller than its
+  // glyphs. The underscore lies on the font's descent line: in a row no
+  // taller than the font, rounding to whole pixels may draw it just below
+  // the row, which cuts it off; a pixel above and below leaves it room.
+  function setFont(size) {
+    const cells = terminal.element.querySelector(".xterm-screen");
+    terminal.options.fontSize = size;
+    terminal.options.lineHeight = 1;
+    // The emulator's rows are whole device pixels, rounded down: two and a
+    // half more make two.
+    const glyphs = Math.round((cells.offsetHeight * window.devicePixelRatio) / terminal.rows);
+    terminal.options.lineHeight = (glyphs + 2.5) / glyphs;
   }
 
   let fitting = false;
