@@ -13,6 +13,14 @@
 // and ends with status 1; a terminal that hangs up is no such failure.
 #pragma once
 
+// printf's arguments are checked against its format where the compiler can
+// (GCC and Clang); others compile the declaration without the check.
+#if defined(__GNUC__)
+#define CONSOLE_PRINTF_FORMAT __attribute__((format(printf, 1, 2)))
+#else
+#define CONSOLE_PRINTF_FORMAT
+#endif
+
 namespace console {
 
 namespace device {
@@ -41,7 +49,7 @@ void gotoxy(int x, int y);
 // start-up) are kept, bit 7 blinks.
 void textcolor(int n);
 // Formatted output at the cursor; \n goes to column 1 of the next row.
-int printf(const char* format, ...) __attribute__((format(printf, 1, 2)));
+int printf(const char* format, ...) CONSOLE_PRINTF_FORMAT;
 
 // Reads one character of line-buffered input; returns -1 once input has
 // ended, and at every call after that.

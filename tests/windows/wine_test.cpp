@@ -1,0 +1,204 @@
+// The Windows edition under wine, through the screen harness: the program
+// in wine's console on a pseudo-terminal, or with its text to a file or a
+// pipe. The oracles are the golden screens and the native program's runs.
+//
+// wine's console host (conhost.exe, a process of its own) reads the keys
+// and draws the console's cells on the terminal with sequences of its own:
+// the foreground colours, never a background (so only the characters and
+// the foreground can be compared), and the attribute 0x07 as the terminal's
+// default colour. The harness knows its pauses as Options::consoleHost says.
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <utility>
+
+#include "harness.hpp"
+#include "tutorial.hpp"
+
+namespace {
+
+using screens::Input;
+using screens::Options;
+using screens::Output;
+using screens::RunResult;
+using screens::Screen;
+using screens::Session;
+using tutorial::kPauses;
+
+constexpr int kWhite = 7;  // SGR 37: attribute 0x07, which wine draws as the default
+
+// Each test in a wine prefix of its own, hard links of the template's files
+// with its own registry: tests side by side share no wine server and no
+// prefix they change.
+class UnderWine : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string(test->test_suite_name()) + "." + test->name();
+    std::replace(name.begin(), name.end(), '/', '-');
+    prefix_ = std::string(PREFIXES_DIR) + "/" + name;
+    const std::string copy = "rm -rf '" + prefix_ + "' && mkdir -p '" PREFIXES_DIR "' && cp -al '" +
+                             PREFIX_TEMPLATE + "' '" + prefix_ + "' && for f in '" +
+                             PREFIX_TEMPLATE + "'/*.reg; do rm '" + prefix_ +
+                             "'/\"${f##*/}\" && cp -p \"$f\" '" + prefix_ + "'/; done";
+    ASSERT_EQ(std::system(copy.c_str()), 0) << copy;
+    ::setenv("WINEPREFIX", prefix_.c_str(), 1);
+    ::setenv("WINEDEBUG", "-all", 1);
+  }
+  void TearDown() override {
+    if (!prefix_.empty()) {
+      const std::string end = "wineserver -k; rm -rf '" + prefix_ + "'";
+      EXPECT_EQ(std::system(end.c_str()), 0);
+    }
+  }
+
+  // The Windows program under wine, its pauses known by its console host.
+  static Options options() {
+    Options options = tutorial::options();
+    options.program = WINE_PROGRAM;
+    options.arguments = {WINDOWS_PROGRAM};
+    options.consoleHost = true;
+    options.timeout = std::chrono::milliseconds(60000);  // wine's start included
+    return options;
+  }
+
+ private:
+  std::string prefix_;
+};
+
+// The foreground as wine draws it from the native run's.
+int drawnByWine(int foreground) {
+  return foreground == kWhite ? screens::kDefaultColour : foreground;
+}
+
+// Characters and foregrounds of a screen under wine against the native
+// program's screen of the same pause.
+::testing::AssertionResult sameForegrounds(const Screen& wine, const Screen& native, int pause) {
+  for (int y = 1; y <= native.rows(); ++y) {
+    for (int x = 1; x <= native.columns(); ++x) {
+      const screens::Cell& want = native.cell(x, y);
+      const screens::Cell& got = wine.cell(x, y);
+      if (want.character != ' ' && got.foreground != drawnByWine(want.foreground)) {
+        return ::testing::AssertionFailure()
+               << "pause " << pause << ", cell (" << x << ", " << y << ") '" << got.character
+               << "': foreground " << got.foreground << ", the native run's " << want.foreground;
+      }
+    }
+  }
+  return ::testing::AssertionSuccess();
+}
+
+// ------------------------------------------------------------ screens
+
+struct WindowCase {
+  const char* name;
+  int columns;
+  int rows;
+};
+void PrintTo(const WindowCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class EveryScreen : public UnderWine, public ::testing::WithParamInterface<WindowCase> {};
+
+// Enter at every pause: every screen against its golden, cell by cell, and
+// on 80 x 25 the foreground of every character against the native run's;
+// the run ends with exit status 0 and the cursor on a line of its own.
+TEST_P(EveryScreen, MatchesTheGoldensWithEnterAtEveryPause) {
+  const WindowCase& c = GetParam();
+  Options options = UnderWine::options();
+  options.columns = c.columns;
+  options.rows = c.rows;
+  Session session;
+  ASSERT_TRUE(session.start(options));
+  const RunResult run = screens::runToEnd(session);
+  EXPECT_EQ(screens::describeStatus(run.status), "exit 0");
+  ASSERT_EQ(run.screens.size(), kPauses + 0u);
+  const bool native = c.columns == 80 && c.rows == 25;
+  for (int pause = 1; pause <= kPauses; ++pause) {
+    const Screen& screen = run.screens[static_cast<std::size_t>(pause - 1)];
+    EXPECT_TRUE(tutorial::showsScreen(screen, pause));
+    if (native) {
+      EXPECT_TRUE(sameForegrounds(
+          screen, tutorial::runWithEnter().screens[static_cast<std::size_t>(pause - 1)], pause));
+    }
+  }
+  // After the echo of the last Enter, on the row below the end prompt.
+  EXPECT_EQ(session.cursor(), std::pair(1, tutorial::kPromptRow + 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, EveryScreen,
+                         ::testing::Values(WindowCase{"Window80x25", 80, 25},
+                                           WindowCase{"Window100x30", 100, 30}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ------------------------------------------------------------ Ctrl+C
+
+// Ctrl+C at a pause ends the program with STATUS_CONTROL_C_EXIT, of which
+// wine reports the low byte, 0x3A; no screen follows it.
+TEST_F(UnderWine, CtrlCAtAPauseEndsWithControlCExit) {
+  Session session;
+  ASSERT_TRUE(session.start(options()));
+  ASSERT_TRUE(tutorial::walkTo(session, 3));
+  const Screen atPause = session.screen();
+  session.type("\x03");
+  EXPECT_FALSE(session.waitForPause()) << "a screen after Ctrl+C";
+  EXPECT_EQ(screens::describeStatus(session.waitExit()), "exit 58");
+  EXPECT_EQ(session.pauses(), 3);
+  EXPECT_EQ(session.screen().text(), atPause.text());
+}
+
+// ------------------------------------------------- redirected output
+
+// With its input at its end and its text to a file, the program writes the
+// native program's text with CR LF line ends and exits 0.
+TEST_F(UnderWine, TranscriptToAFileHasCrLfLineEnds) {
+  Options options = UnderWine::options();
+  options.input = Input::DevNull;
+  options.output = Output::File;
+  Session session;
+  ASSERT_TRUE(session.start(options));
+  EXPECT_EQ(screens::describeStatus(session.waitExit()), "exit 0");
+  std::string expected;
+  for (char c : tutorial::printedText()) {
+    expected += c == '\n' ? "\r\n" : std::string(1, c);
+  }
+  EXPECT_EQ(session.output(), expected);
+}
+
+struct WriteErrorCase {
+  const char* name;
+  Output output;
+  const char* error;  // strerror of the failed write
+};
+void PrintTo(const WriteErrorCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class WriteError : public UnderWine, public ::testing::WithParamInterface<WriteErrorCase> {};
+
+// A pipe without a reader and a full disk fail the first write of the text:
+// the message on standard error, as a Windows program writes a line there,
+// and status 1.
+TEST_P(WriteError, IsReportedWithStatus1) {
+  const WriteErrorCase& c = GetParam();
+  Options options = UnderWine::options();
+  options.input = Input::DevNull;
+  options.output = c.output;
+  options.errorOutputExpected = true;
+  Session session;
+  ASSERT_TRUE(session.start(options));
+  session.closeOutput();
+  EXPECT_EQ(screens::describeStatus(session.waitExit()), "exit 1");
+  EXPECT_EQ(session.errorOutput(), std::string("aes-tutorial: write error: ") + c.error + "\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outputs, WriteError,
+    ::testing::Values(WriteErrorCase{"PipeWithoutReader", Output::Pipe, "Broken pipe"},
+                      WriteErrorCase{"DiskFull", Output::Full, "No space left on device"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
