@@ -27,10 +27,11 @@ namespace device {
 struct Streams;
 }
 
-// Binds the console to standard input and output (on a Unix terminal; in a
-// web page, to the page's terminal emulator). Cursor and colour go to
-// standard output when it is a terminal, else to the controlling terminal
-// when one can be opened; TERM=dumb gets plain text. Call once, first.
+// Binds the console to standard input and output (on a Unix terminal; on
+// Windows, the console; in a web page, to the page's terminal emulator).
+// Cursor and colour go to standard output when it is a terminal, else to
+// the controlling terminal (on Windows, the console) when one can be
+// opened; TERM=dumb gets plain text. Call once, first.
 void attachStandardStreams();
 
 // Starts the console anew on streams its device has opened, with nothing
