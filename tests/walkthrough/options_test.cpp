@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+#include <vector>
+
 #include "tests/cipher/fips197.hpp"
 
 namespace {
@@ -34,6 +38,52 @@ INSTANTIATE_TEST_SUITE_P(Arguments, WithoutOptions,
                          ::testing::Values(NoOptions{"NoVector", 0, nullptr},
                                            NoOptions{"CountZeroWithAVector", 0, kProgramOnly},
                                            NoOptions{"ProgramNameOnly", 1, kProgramOnly}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct Spelt {
+  const char* name;
+  std::vector<const char*> arguments;
+  bool published;
+};
+
+void PrintTo(const Spelt& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class Published : public ::testing::TestWithParam<Spelt> {};
+
+// The published example is key and plaintext 00 01 ... 0f, however spelt;
+// one of them alone is an own example.
+TEST_P(Published, OnlyWithBothThePublishedBytes) {
+  std::vector<const char*> argv = {"aes-tutorial"};
+  argv.insert(argv.end(), GetParam().arguments.begin(), GetParam().arguments.end());
+  argv.push_back(nullptr);
+  Example example{};
+  char message[kMessageSize];
+  ASSERT_EQ(readArguments(static_cast<int>(argv.size()) - 1, argv.data(), example, message,
+                          sizeof message),
+            Request::kRun)
+      << message;
+  EXPECT_EQ(example.published, GetParam().published);
+}
+
+constexpr char kCounting[] = "00010203 04050607 08090A0B 0C0D0E0F";
+constexpr char kAppendixBKey[] = "2b7e1516 28aed2a6 abf71588 09cf4f3c";
+constexpr char kAppendixBInput[] = "3243f6a8 885a308d 313198a2 e0370734";
+
+INSTANTIATE_TEST_SUITE_P(Examples, Published,
+                         ::testing::Values(Spelt{"BothGiven",
+                                                 {"--key", kCounting,
+                                                  "--plaintext="
+                                                  "000102030405060708090a0b0c0d0e0f"},
+                                                 true},
+                                           Spelt{
+                                               "PublishedKeyOwnPlaintext",
+                                               {"--key", kCounting, "--plaintext", kAppendixBInput},
+                                               false},
+                                           Spelt{"OwnKeyPublishedPlaintext",
+                                                 {"--plaintext", kCounting, "--key", kAppendixBKey},
+                                                 false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
