@@ -277,6 +277,11 @@ Request readArguments(int argc, const char* const* argv, Example& example, char*
   const int count = argv == nullptr ? 0 : argc;
   for (int n = 1; n < count && argv[n] != nullptr; ++n) {
     const char* word = argv[n];
+#ifdef _WIN32
+    if (std::strcmp(word, "/?") == 0) {
+      return Request::kHelp;  // as Windows programs take it
+    }
+#endif
     if (!isOption(word)) {
       return fault(message, "'%s' is not an option", shown(word, std::strlen(word)).text);
     }

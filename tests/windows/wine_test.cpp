@@ -90,6 +90,15 @@ int drawnByWine(int foreground) {
   return ::testing::AssertionSuccess();
 }
 
+// Text as a Windows text file holds it.
+std::string crlf(const std::string& text) {
+  std::string lines;
+  for (char c : text) {
+    lines += c == '\n' ? "\r\n" : std::string(1, c);
+  }
+  return lines;
+}
+
 // ------------------------------------------------------------ screens
 
 struct WindowCase {
@@ -161,11 +170,28 @@ TEST_F(UnderWine, TranscriptToAFileHasCrLfLineEnds) {
   Session session;
   ASSERT_TRUE(session.start(options));
   EXPECT_EQ(screens::describeStatus(session.waitExit()), "exit 0");
-  std::string expected;
-  for (char c : tutorial::printedText()) {
-    expected += c == '\n' ? "\r\n" : std::string(1, c);
-  }
-  EXPECT_EQ(session.output(), expected);
+  EXPECT_EQ(session.output(), crlf(tutorial::printedText()));
+}
+
+// /? asks for the help, as Windows programs take it: the native program's
+// --help, with CR LF line ends, and status 0.
+TEST_F(UnderWine, SlashQuestionMarkPrintsTheHelp) {
+  Options native = tutorial::options();
+  native.arguments = {"--help"};
+  native.output = Output::File;
+  Session nativeSession;
+  ASSERT_TRUE(nativeSession.start(native));
+  ASSERT_EQ(screens::describeStatus(nativeSession.waitExit()), "exit 0");
+  const std::string help = nativeSession.output();
+  ASSERT_NE(help.find("--help"), std::string::npos) << help;
+
+  Options options = UnderWine::options();
+  options.arguments.push_back("/?");
+  options.output = Output::File;
+  Session session;
+  ASSERT_TRUE(session.start(options));
+  EXPECT_EQ(screens::describeStatus(session.waitExit()), "exit 0");
+  EXPECT_EQ(session.output(), crlf(help));
 }
 
 struct WriteErrorCase {
