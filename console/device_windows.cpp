@@ -33,8 +33,9 @@ namespace device {
 namespace {
 
 // The largest window the device keeps; a larger one counts as this large.
-constexpr int kMaxColumns = 240;
-constexpr int kMaxRows = 100;
+// Its cells fit the 64 KB that older consoles take in one WriteConsoleOutput.
+constexpr int kMaxColumns = 200;
+constexpr int kMaxRows = 80;
 
 HANDLE input = nullptr;
 HANDLE text = nullptr;    // where the printed text goes when not to the console

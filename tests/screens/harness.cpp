@@ -802,13 +802,20 @@ long Session::groupActivity() {
 }
 
 // The cursor stands just after a prompt, as the program leaves it at a
-// pause.
+// pause: in the rows joined, since on a narrow window the prompt may wrap,
+// and on the prompt's last cell when that is the last column (the wrap
+// waits for the next character).
 bool Session::cursorFollowsPrompt() const {
   const auto [x, y] = cursor();
   const Screen shown = screen();
+  std::string rows;
+  for (const std::string& row : shown.text()) {
+    rows += row;
+  }
+  const std::size_t at = static_cast<std::size_t>((y - 1) * shown.columns() + (x - 1));
+  const std::size_t end = x == shown.columns() && rows[at] != ' ' ? at + 1 : at;
   for (const std::string& prompt : options_.prompts) {
-    const int length = static_cast<int>(prompt.size());
-    if (x > length && shown.textAt(x - length, y, length) == prompt) {
+    if (end >= prompt.size() && rows.compare(end - prompt.size(), prompt.size(), prompt) == 0) {
       return true;
     }
   }

@@ -73,8 +73,8 @@ int drawnByWine(int foreground) {
   return foreground == kWhite ? screens::kDefaultColour : foreground;
 }
 
-// Characters and foregrounds of a screen under wine against the native
-// program's screen of the same pause.
+// The foregrounds of a screen under wine against the native program's
+// screen of the same pause.
 ::testing::AssertionResult sameForegrounds(const Screen& wine, const Screen& native, int pause) {
   for (int y = 1; y <= native.rows(); ++y) {
     for (int x = 1; x <= native.columns(); ++x) {
@@ -112,11 +112,21 @@ void PrintTo(const WindowCase& c, std::ostream* out) {
 
 class EveryScreen : public UnderWine, public ::testing::WithParamInterface<WindowCase> {};
 
-// Enter at every pause: every screen against its golden, cell by cell, and
-// on 80 x 25 the foreground of every character against the native run's;
-// the run ends with exit status 0 and the cursor on a line of its own.
-TEST_P(EveryScreen, MatchesTheGoldensWithEnterAtEveryPause) {
+// Enter at every pause, on windows of several sizes: every screen, cell by
+// cell, as the native program's on the same window (characters, and the
+// foreground of every character), and against its golden where the golden
+// fits; the run ends with exit status 0 and the cursor where the native
+// program leaves it, on a line of its own.
+TEST_P(EveryScreen, MatchesTheNativeScreensWithEnterAtEveryPause) {
   const WindowCase& c = GetParam();
+  Options native = tutorial::options();
+  native.columns = c.columns;
+  native.rows = c.rows;
+  Session nativeSession;
+  ASSERT_TRUE(nativeSession.start(native));
+  const RunResult nativeRun = screens::runToEnd(nativeSession);
+  ASSERT_EQ(nativeRun.screens.size(), kPauses + 0u);
+
   Options options = UnderWine::options();
   options.columns = c.columns;
   options.rows = c.rows;
@@ -125,22 +135,25 @@ TEST_P(EveryScreen, MatchesTheGoldensWithEnterAtEveryPause) {
   const RunResult run = screens::runToEnd(session);
   EXPECT_EQ(screens::describeStatus(run.status), "exit 0");
   ASSERT_EQ(run.screens.size(), kPauses + 0u);
-  const bool native = c.columns == 80 && c.rows == 25;
+  const bool goldenFits = c.columns >= 80 && c.rows >= 25;
   for (int pause = 1; pause <= kPauses; ++pause) {
     const Screen& screen = run.screens[static_cast<std::size_t>(pause - 1)];
-    EXPECT_TRUE(tutorial::showsScreen(screen, pause));
-    if (native) {
-      EXPECT_TRUE(sameForegrounds(
-          screen, tutorial::runWithEnter().screens[static_cast<std::size_t>(pause - 1)], pause));
+    const Screen& nativeScreen = nativeRun.screens[static_cast<std::size_t>(pause - 1)];
+    EXPECT_EQ(screen.text(), nativeScreen.text()) << "pause " << pause << "\n"
+                                                  << screen.dump() << nativeScreen.dump();
+    EXPECT_TRUE(sameForegrounds(screen, nativeScreen, pause));
+    if (goldenFits) {
+      EXPECT_TRUE(tutorial::showsScreen(screen, pause));
     }
   }
-  // After the echo of the last Enter, on the row below the end prompt.
-  EXPECT_EQ(session.cursor(), std::pair(1, tutorial::kPromptRow + 1));
+  EXPECT_EQ(session.cursor(), nativeSession.cursor());
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, EveryScreen,
                          ::testing::Values(WindowCase{"Window80x25", 80, 25},
-                                           WindowCase{"Window100x30", 100, 30}),
+                                           WindowCase{"Window100x30", 100, 30},
+                                           // Text that wraps and scrolls.
+                                           WindowCase{"Window60x20", 60, 20}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // ------------------------------------------------------------ Ctrl+C
