@@ -25,3 +25,9 @@ set(CPACK_GENERATOR ZIP)
 set(CPACK_PACKAGE_FILE_NAME aes-tutorial-${PROJECT_VERSION}-win64)
 set(CPACK_STRIP_FILES ON)
 include(CPack)
+
+# A helper of the tests under wine (tests/windows/), built beside the
+# program and not packed: it shows what a program gives back of the console.
+add_executable(console_state ${PROJECT_SOURCE_DIR}/tests/windows/console_state.cpp)
+target_link_options(console_state PRIVATE -static)
+set_target_properties(console_state PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})

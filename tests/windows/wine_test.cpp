@@ -10,7 +10,10 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <utility>
 
@@ -171,6 +174,73 @@ TEST_F(UnderWine, CtrlCAtAPauseEndsWithControlCExit) {
   EXPECT_EQ(session.pauses(), 3);
   EXPECT_EQ(session.screen().text(), atPause.text());
 }
+
+// ------------------------------------------------- the console given back
+
+// A path as a Windows program under wine takes it: drive Z: is /.
+std::string windowsPath(std::string path) {
+  std::replace(path.begin(), path.end(), '/', '\\');
+  return "Z:" + path;
+}
+
+std::string readText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream content;
+  content << in.rdbuf();
+  return content.str();
+}
+
+struct GivenBackCase {
+  const char* name;
+  bool ctrlC;        // at the first pause; else Enter typed ahead for all
+  const char* exit;  // the tutorial's exit code
+};
+void PrintTo(const GivenBackCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class GivenBack : public UnderWine, public ::testing::WithParamInterface<GivenBackCase> {};
+
+// The console's input and output modes, its attribute and its cursor are
+// as they were before the tutorial, after its end and after a Ctrl+C: the
+// helper console_state.exe sets a state unlike the tutorial's, runs the
+// tutorial in the same console and reads the state again after it.
+TEST_P(GivenBack, ConsoleIsAsItWasBefore) {
+  const GivenBackCase& c = GetParam();
+  const std::string stateFile = ::testing::TempDir() + "console-state-" + c.name + ".txt";
+  std::remove(stateFile.c_str());
+  Options options = UnderWine::options();
+  options.arguments = {CONSOLE_STATE_PROGRAM, windowsPath(stateFile), windowsPath(WINDOWS_PROGRAM)};
+  Session session;
+  ASSERT_TRUE(session.start(options));
+  ASSERT_TRUE(session.waitForPause());
+  if (c.ctrlC) {
+    session.type("\x03");
+  } else {
+    std::string enters;
+    for (int pause = 1; pause <= kPauses; ++pause) {
+      enters += "\r";
+    }
+    session.type(enters);
+  }
+  EXPECT_EQ(screens::describeStatus(session.waitExit()), "exit 0");
+  std::istringstream state(readText(stateFile));
+  std::string before;
+  std::string after;
+  std::string exit;
+  std::getline(state, before);
+  std::getline(state, after);
+  std::getline(state, exit);
+  ASSERT_EQ(before.rfind("before ", 0), 0u) << readText(stateFile);
+  ASSERT_EQ(after.rfind("after ", 0), 0u) << readText(stateFile);
+  EXPECT_EQ(after.substr(6), before.substr(7));
+  EXPECT_EQ(exit, std::string("exit ") + c.exit);
+}
+
+INSTANTIATE_TEST_SUITE_P(Console, GivenBack,
+                         ::testing::Values(GivenBackCase{"AtTheEnd", false, "0x0"},
+                                           GivenBackCase{"OnCtrlC", true, "0xc000013a"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ------------------------------------------------- redirected output
 
