@@ -11,12 +11,12 @@
 // mode. The window is the console's visible window, not its whole screen
 // buffer with its history.
 //
-// What the program changes of the console, the input and output modes, the
-// text attribute (so that the echo of what is typed takes the screen's
-// colour) and the cursor's size and visibility, is given back at exit and
-// on every control event. Ctrl+C, Ctrl+Break and the closing of the window
-// end the program with STATUS_CONTROL_C_EXIT, as Windows' default handler
-// does, after that, and no screen is drawn after them.
+// The console's input and output modes, its text attribute (which follows
+// the pen, so that the echo of what is typed takes the screen's colour) and
+// the cursor's size and visibility are given back at exit and on every
+// control event. Ctrl+C, Ctrl+Break and the closing of the window end the
+// program with STATUS_CONTROL_C_EXIT, as Windows' default handler does,
+// after that, and no screen is drawn after them.
 //
 // Printed text that goes to a file or a pipe gets CR LF line ends, as
 // Windows text files have.
