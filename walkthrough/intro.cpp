@@ -1,6 +1,7 @@
 #include "walkthrough/intro.hpp"
 
 #include <cstddef>
+#include <cstdint>
 
 #include "cipher/decrypt.hpp"
 #include "console/console.hpp"
@@ -91,11 +92,19 @@ constexpr const char* kScreen5[] = {
     "    1) key schedule to provide K[r].\n",
     "    2) Encryption  (10 rounds in 128 bits case).\n\n",
     "  We are going to use the plain text B \n\n",
-    "  B  =  000102030405060708090A0B0C0D0E0F, in hexadecimal,\n\n",
-    "      and the key  \n\n",
-    "  K  =  000102030405060708090A0B0C0D0E0F. \n\n",
+};
+
+// Where the example comes from, in the three rows below the key: the
+// published test vector and the address of its page, or the learner's own
+// bytes and how to check them.
+constexpr const char* kPublishedSource[] = {
     "  This is the first test vector, in the file ecb_iv.txt,\n",
     "  included in  rijndael-vals.zip,  available from:\n",
+};
+constexpr const char* kOwnSource[] = {
+    "  This is your own example, with the plain text and key you gave.\n",
+    "  Check it with any AES program that enciphers one block, or by hand\n",
+    "   with FIPS-197: both give the Cipher Text of the last screen.\n\n",
 };
 
 constexpr const char* kScreen5Closing[] = {
@@ -132,23 +141,46 @@ void drawFixedScreen(const char* const (&lines)[N]) {
   printTexts(lines);
 }
 
-void drawPlanScreen() {
+// Bytes in order as one string of hexadecimal digits.
+void printDigits(const std::uint8_t* bytes, int count) {
+  for (int n = 0; n < count; ++n) {
+    console::printf("%02X", bytes[n]);
+  }
+}
+
+void drawPlanScreen(const Example& example) {
   drawFixedScreen(kScreen5);
-  console::printf("   %s \n\n", kTestValuesAddress);
+  std::uint8_t block[16];
+  for (int n = 0; n < 16; ++n) {
+    block[n] = example.plaintext[n % 4][n / 4];
+  }
+  console::printf("  B  =  ");
+  printDigits(block, 16);
+  console::printf(", in hexadecimal,\n\n");
+  console::printf("      and the key  \n\n");
+  console::printf("  K  =  ");
+  printDigits(example.key.data(), example.keyBytes);
+  console::printf(". \n\n");
+  if (example.published) {
+    printTexts(kPublishedSource);
+    console::printf("   %s \n\n", kTestValuesAddress);
+  } else {
+    printTexts(kOwnSource);
+  }
   printTexts(kScreen5Closing);
   console::waitForEnter();
 }
 
 }  // namespace
 
-void showIntroduction() {
+void showIntroduction(const Example& example) {
   drawAlgorithmScreen();
   drawDiagramScreen();
   drawFixedScreen(kScreen3);
   console::waitForEnter();
   drawFixedScreen(kScreen4);
   console::waitForEnter();
-  drawPlanScreen();
+  drawPlanScreen(example);
 }
 
 void showResults(BlockMatrix& A, const RoundKeyArray& W) {

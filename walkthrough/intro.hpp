@@ -2,9 +2,11 @@
 #pragma once
 
 #include "cipher/block.hpp"
+#include "walkthrough/options.hpp"
 
-// The five introduction screens.
-void showIntroduction();
+// The five introduction screens; the fifth shows the example's key and
+// plaintext.
+void showIntroduction(const Example& example);
 
 // The results: the ciphertext in A, its quiet decryption with W, the
 // plaintext it gives back, and the end prompt.

@@ -1,5 +1,6 @@
-// aes-tutorial: a walk through the Rijndael cipher on its first published
-// test vector, one screen at a time.
+// aes-tutorial: a walk through the Rijndael cipher on one example, the
+// first published test vector or the learner's own key and block, one
+// screen at a time.
 #include <cstring>
 
 #include "cipher/block.hpp"
@@ -7,19 +8,24 @@
 #include "walkthrough/encrypt.hpp"
 #include "walkthrough/intro.hpp"
 #include "walkthrough/keysched.hpp"
+#include "walkthrough/options.hpp"
 
-int main() {
-  // Key and plaintext alike: the bytes 00 01 ... 0F, laid out column by
-  // column (row j, column i holds 4 * i + j).
-  BlockMatrix clave = {{{0x00, 0x04, 0x08, 0x0C},
-                        {0x01, 0x05, 0x09, 0x0D},
-                        {0x02, 0x06, 0x0A, 0x0E},
-                        {0x03, 0x07, 0x0B, 0x0F}}};
-  BlockMatrix A = clave;
+int main(int argc, char** argv) {
+  // The command line is read before the console is attached: a fault, the
+  // help or the version leave the terminal exactly as it was.
+  Example example;
+  char message[kMessageSize];
+  const Request request = readArguments(argc, argv, example, message, sizeof message);
+  if (request != Request::kRun) {
+    return answerRequest(request, message);
+  }
+
+  BlockMatrix clave = keyMatrix(example);
+  BlockMatrix A = example.plaintext;
   RoundKeyArray W;
 
   console::attachStandardStreams();
-  showIntroduction();
+  showIntroduction(example);
 
   std::memset(&W, 0, sizeof W);
   console::clrscr();

@@ -66,11 +66,6 @@ TEST_P(AnsweredInput, ShowsEveryScreenInOrder) {
 INSTANTIATE_TEST_SUITE_P(
     Inputs, AnsweredInput,
     ::testing::Values(AnsweredCase{"EnterOnTheTerminal", {}, Input::Terminal, "\r"},
-                      AnsweredCase{
-                          "ArgumentsIgnored",
-                          {"--help", "-k", "000102030405060708090A0B0C0D0E0F", "two words"},
-                          Input::Terminal,
-                          "\r"},
                       AnsweredCase{"CrLfLinesFromAPipe", {}, Input::Pipe, "\r\n"},
                       AnsweredCase{"LfLinesFromAPipe", {}, Input::Pipe, "\n"},
                       // One CR per key, as a keyboard in raw mode sends it:

@@ -1,0 +1,48 @@
+// The command line: the example a run teaches, or a request for the help,
+// the version, or a usage error.
+//
+//   aes-tutorial [--key HEX] [--plaintext HEX]
+//   aes-tutorial --help
+//   aes-tutorial --version
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+#include "cipher/block.hpp"
+
+// Room for the longest key Rijndael has: 256 bits.
+constexpr int kMaxKeyBytes = 32;
+
+// What the run teaches: a key and a plaintext block.
+struct Example {
+  std::array<std::uint8_t, kMaxKeyBytes> key;  // the first keyBytes bytes, in order
+  int keyBytes;                                // 16: the tutorial teaches 128-bit keys
+  BlockMatrix plaintext;                       // column by column
+  bool published;  // key and plaintext both the published bytes 00 01 ... 0F
+};
+
+enum class Request { kRun, kHelp, kVersion, kUsageError };
+
+// A message buffer that holds every usage error in full.
+constexpr std::size_t kMessageSize = 160;
+
+// Reads argv[1] ... argv[argc - 1] left to right into example, which starts
+// as the published example (key and plaintext 00 01 ... 0F): what is not
+// given stays that. --help and --version are answered where they are
+// reached. At the first fault it returns kUsageError and message holds what
+// is wrong, without the program's name: "--key: 31 hex digits; ...".
+// argc 0 or a null argv mean no options at all.
+Request readArguments(int argc, const char* const* argv, Example& example, char* message,
+                      std::size_t size);
+
+// The key's first 16 bytes laid out column by column, as the key schedule
+// takes a 128-bit key.
+BlockMatrix keyMatrix(const Example& example);
+
+// Answers a request other than kRun on standard output or standard error,
+// and returns the exit status: 0 for the help and the version, 2 for a usage
+// error (message as readArguments wrote it), 1 when the help or version
+// could not be written.
+int answerRequest(Request request, const char* message);
