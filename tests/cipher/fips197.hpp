@@ -54,6 +54,59 @@ inline constexpr RoundKeyStrings appendixA1RoundKeys = {{
 inline constexpr ByteString appendixBPlaintext = hex("3243f6a8 885a308d 313198a2 e0370734");
 inline constexpr ByteString appendixBCiphertext = hex("3925841d 02dc09fb dc118597 196a0b32");
 
+// Appendix B, the cipher example: the state of each round as its table
+// shows it, start of round, after SubBytes, after ShiftRows, after
+// MixColumns (none in round 10, whose entry stays all zero), and the round
+// key added at its end.
+struct AppendixBRound {
+  int round;
+  ByteString start;
+  ByteString afterSubBytes;
+  ByteString afterShiftRows;
+  ByteString afterMixColumns;
+  ByteString roundKey;
+};
+
+inline void PrintTo(const AppendixBRound& round, std::ostream* os) {
+  *os << "round " << round.round;
+}
+
+inline constexpr AppendixBRound appendixBRounds[] = {
+    {1, hex("193de3be a0f4e22b 9ac68d2a e9f84808"), hex("d42711ae e0bf98f1 b8b45de5 1e415230"),
+     hex("d4bf5d30 e0b452ae b84111f1 1e2798e5"), hex("046681e5 e0cb199a 48f8d37a 2806264c"),
+     hex("a0fafe17 88542cb1 23a33939 2a6c7605")},
+    {2, hex("a49c7ff2 689f352b 6b5bea43 026a5049"), hex("49ded289 45db96f1 7f39871a 7702533b"),
+     hex("49db873b 45395389 7f02d2f1 77de961a"), hex("584dcaf1 1b4b5aac dbe7caa8 1b6bb0e5"),
+     hex("f2c295f2 7a96b943 5935807a 7359f67f")},
+    {3, hex("aa8f5f03 61dde3ef 82d24ad2 6832469a"), hex("ac73cf7b efc111df 13b5d6b5 45235ab8"),
+     hex("acc1d6b8 efb55a7b 1323cfdf 457311b5"), hex("75ec0993 200b6333 53c0cf7c bb25d0dc"),
+     hex("3d80477d 4716fe3e 1e237e44 6d7a883b")},
+    {4, hex("486c4eee 671d9d0d 4de3b138 d65f58e7"), hex("52502f28 85a45ed7 e311c807 f6cf6a94"),
+     hex("52a4c894 85116a28 e3cf2fd7 f6505e07"), hex("0fd6daa9 603138bf 6fc0106b 5eb31301"),
+     hex("ef44a541 a8525b7f b671253b db0bad00")},
+    {5, hex("e0927fe8 c86363c0 d9b13550 85b8be01"), hex("e14fd29b e8fbfbba 35c89653 976cae7c"),
+     hex("e1fb967c e8c8ae9b 356cd2ba 974ffb53"), hex("25d1a9ad bd11d168 b63a338e 4c4cc0b0"),
+     hex("d4d1c6f8 7c839d87 caf2b8bc 11f915bc")},
+    {6, hex("f1006f55 c1924cef 7cc88b32 5db5d50c"), hex("a163a8fc 784f29df 10e83d23 4cd503fe"),
+     hex("a14f3dfe 78e803fc 10d5a8df 4c632923"), hex("4b868d6d 2c4a8980 339df4e8 37d218d8"),
+     hex("6d88a37a 110b3efd dbf98641 ca0093fd")},
+    {7, hex("260e2e17 3d41b77d e86472a9 fdd28b25"), hex("f7ab31f0 2783a9ff 9b4340d3 54b53d3f"),
+     hex("f783403f 27433df0 9bb531ff 54aba9d3"), hex("1415b5bf 461615ec 274656d7 342ad843"),
+     hex("4e54f70e 5f5fc9f3 84a64fb2 4ea6dc4f")},
+    {8, hex("5a4142b1 1949dc1f a3e01965 7a8c040c"), hex("be832cc8 d43b86c0 0ae1d44d da64f2fe"),
+     hex("be3bd4fe d4e1f2c8 0a642cc0 da83864d"), hex("00512fd1 b1c889ff 54766dcd fa1b99ea"),
+     hex("ead27321 b58dbad2 312bf560 7f8d292f")},
+    {9, hex("ea835cf0 0445332d 655d98ad 8596b0c5"), hex("87ec4a8c f26ec3d8 4d4c4695 9790e7a6"),
+     hex("876e46a6 f24ce78c 4d904ad8 97ecc395"), hex("473794ed 40d4e4a5 a3703aa6 4c9f42bc"),
+     hex("ac7766f3 19fadc21 28d12941 575c006e")},
+    {10,
+     hex("eb40f21e 592e3884 8ba113e7 1bc342d2"),
+     hex("e9098972 cb31075f 3d327d94 af2e2cb5"),
+     hex("e9317db5 cb322c72 3d2e895f af090794"),
+     {},
+     hex("d014f9a8 c9ee2589 e13f0cc8 b6630ca6")},
+};
+
 // ---- Appendix C.1: key 00 01 ... 0f --------------------------------------------
 
 // Appendix C.1, round[0].ik_sch and round[1] ... round[10].k_sch.
