@@ -379,8 +379,8 @@ void drawXorWordsScreen(KeyMatrix& tk, const KeySize& size, const PassScreen& sc
 
 // One screen of a pass: the words it derives go into W at once, and the
 // round key they complete, if any, is shown whole on row 20.
-void drawPassScreen(KeyMatrix& tk, RoundKeyArray& W, const KeySize& size,
-                    const PassScreen& screen, int t, int& rconpointer) {
+void drawPassScreen(KeyMatrix& tk, RoundKeyArray& W, const KeySize& size, const PassScreen& screen,
+                    int t, int& rconpointer) {
   switch (screen.derivation) {
     case Derivation::kFirstWord:
       drawFirstWordScreen(tk, size.KC, t, rconpointer);
