@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -94,6 +95,10 @@ struct ScreenCount {
   int keyBits;
   int screens;
 };
+
+void PrintTo(const ScreenCount& count, std::ostream* os) {
+  *os << "AES-" << count.keyBits << ", " << count.screens << " screens";
+}
 
 class RijndaelEncryptInput : public ::testing::TestWithParam<ScreenCount> {};
 
