@@ -106,7 +106,7 @@ int hexDigit(char c) {
   return -1;
 }
 
-// A value's digits: the first room bytes kept, every digit counted.
+// A value's digits: the first kMaxKeyBytes bytes kept, every digit counted.
 struct Digits {
   std::uint8_t bytes[kMaxKeyBytes];
   std::size_t count;
@@ -197,8 +197,8 @@ bool readPlaintext(const char* option, const char* text, Example& example, Messa
   return true;
 }
 
-// Fewer digits than any value has: what is left of a value that the shell
-// split at its blanks.
+// Fewer digits than a block or the shortest key has: what is left of a
+// value that the shell split at its blanks.
 bool tooShort(const char* text) {
   std::size_t count = 0;
   for (const char* c = text; *c != '\0'; ++c) {
@@ -206,6 +206,14 @@ bool tooShort(const char* text) {
   }
   return count < kBlockDigits && count < kKeyDigits[0];
 }
+
+// The words of the command line, argv[1] onwards; null past the last one.
+struct Words {
+  int count;
+  const char* const* argv;
+
+  const char* at(int n) const { return n < count ? argv[n] : nullptr; }
+};
 
 // ------------------------------------------------------------ the options
 
@@ -233,6 +241,32 @@ const Option* findOption(const char* word, std::size_t length) {
 
 bool isOption(const char* word) {
   return word[0] == '-' && word[1] != '\0';
+}
+
+// Reads the value of --key or --plaintext, after its '=' or in the next
+// word, which n then moves to.
+Request readValue(const Option& option, const char* equals, const Words& words, int& n,
+                  Example& example, Message& message) {
+  const char* value = equals != nullptr ? equals + 1 : words.at(n + 1);
+  if (equals == nullptr) {
+    if (value == nullptr || startsWith(value, "--")) {
+      return fault(message, "%s: missing value", option.name);
+    }
+    ++n;
+  }
+  // The rest of a value typed with blanks and without quotes follows it as
+  // words of their own.
+  int pieces = 1;
+  while (words.at(n + pieces) != nullptr && !isOption(words.at(n + pieces))) {
+    ++pieces;
+  }
+  if (pieces > 1 && tooShort(value)) {
+    return fault(message, "%s: the value is split into %d words; put it in quotes", option.name,
+                 pieces);
+  }
+  const bool read = option.kind == Kind::kKey ? readKey(option.name, value, example, message)
+                                              : readPlaintext(option.name, value, example, message);
+  return read ? Request::kRun : Request::kUsageError;
 }
 
 // The published example: key and plaintext alike the bytes 00 01 ... 0F.
@@ -263,9 +297,8 @@ Request readArguments(int argc, const char* const* argv, Example& example, char*
   }
   example = publishedExample();
   bool given[2] = {false, false};
-  const int count = argv == nullptr ? 0 : argc;
-  for (int n = 1; n < count && argv[n] != nullptr; ++n) {
-    const char* word = argv[n];
+  const Words words{argv == nullptr ? 0 : argc, argv};
+  for (int n = 1; const char* word = words.at(n); ++n) {
     if (!isOption(word)) {
       return fault(message, "'%s' is not an option", shown(word, std::strlen(word)).text);
     }
@@ -287,28 +320,9 @@ Request readArguments(int argc, const char* const* argv, Example& example, char*
       return fault(message, "%s: given twice", option->name);
     }
     seen = true;
-    const char* value = equals != nullptr ? equals + 1 : nullptr;
-    if (value == nullptr) {
-      if (n + 1 >= count || argv[n + 1] == nullptr || startsWith(argv[n + 1], "--")) {
-        return fault(message, "%s: missing value", option->name);
-      }
-      value = argv[++n];
-    }
-    // The rest of a value typed with blanks and without quotes follows it
-    // as words of their own.
-    int words = 1;
-    while (n + words < count && argv[n + words] != nullptr && !isOption(argv[n + words])) {
-      ++words;
-    }
-    if (words > 1 && tooShort(value)) {
-      return fault(message, "%s: the value is split into %d words; put it in quotes", option->name,
-                   words);
-    }
-    const bool read = option->kind == Kind::kKey
-                          ? readKey(option->name, value, example, message)
-                          : readPlaintext(option->name, value, example, message);
-    if (!read) {
-      return Request::kUsageError;
+    const Request read = readValue(*option, equals, words, n, example, message);
+    if (read != Request::kRun) {
+      return read;
     }
   }
   example.published = isPublished(example);
