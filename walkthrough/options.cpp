@@ -38,6 +38,10 @@ constexpr char kHelp[] =
     "The example of FIPS-197, Appendix B:\n"
     "  aes-tutorial --key \"2b7e1516 28aed2a6 abf71588 09cf4f3c\" --plaintext \"3243f6a8 "
     "885a308d 313198a2 e0370734\"\n"
+    "The example of FIPS-197, Appendix C.3, with a 256-bit key:\n"
+    "  aes-tutorial --key "
+    "000102030405060708090a0b0c0d0e0f101112131415161718191a1b1c1d1e1f --plaintext "
+    "00112233445566778899aabbccddeeff\n"
     "\n"
     "Exit status: 0 at the end of the tutorial, 2 for a bad command line.\n";
 
