@@ -207,10 +207,12 @@ const KeySize& keySize(int keyBits) {
 // ---------------------------------------------------------------------------
 // Expansion steps shared by several screens.
 
+// The block's columns (Nb): 4 whatever the key, so round keys are 4 words.
+constexpr int BC = 4;
+
 // Copies columns first ... first + count - 1 of tk into W as words t + first,
-// ...; W has room for (ROUNDS + 1) * BC words and the store stops there.
-void storeWords(RoundKeyArray& W, const KeyMatrix& tk, int first, int count, int BC, int ROUNDS,
-                int t) {
+// ...; the key needs (ROUNDS + 1) * BC words and the store stops there.
+void storeWords(RoundKeyArray& W, const KeyMatrix& tk, int first, int count, int ROUNDS, int t) {
   for (int j = first; j < first + count && t + j < (ROUNDS + 1) * BC; ++j) {
     for (int i = 0; i < 4; ++i) {
       W[(t + j) / BC][i][(t + j) % BC] = tk[i][j];
@@ -219,13 +221,13 @@ void storeWords(RoundKeyArray& W, const KeyMatrix& tk, int first, int count, int
 }
 
 // The words first ... first + count - 1 of W as a Matrix grid: word n is
-// column n mod 4 of K[n div 4].
+// column n mod BC of K[n div BC].
 void drawWordGrid(int x0, int y0, const RoundKeyArray& W, int first, int count) {
   for (int i = 0; i < count; ++i) {
     const int n = first + i;
     for (int j = 0; j < 4; ++j) {
       console::gotoxy(x0 + 4 * i, y0 + 2 * j);
-      console::printf("%02X ", W[n / 4][j][n % 4]);
+      console::printf("%02X ", W[n / BC][j][n % BC]);
     }
   }
 }
@@ -392,10 +394,10 @@ void drawPassScreen(KeyMatrix& tk, RoundKeyArray& W, const KeySize& size, const 
       drawXorWordsScreen(tk, size, screen, t);
       break;
   }
-  storeWords(W, tk, screen.first, screen.count, 4, size.ROUNDS, t);
+  storeWords(W, tk, screen.first, screen.count, size.ROUNDS, t);
   for (int n = t + screen.first; n < t + screen.first + screen.count; ++n) {
-    if (n % 4 == 3) {
-      drawRoundKeyLine(20, n / 4, W[n / 4]);
+    if (n % BC == BC - 1) {
+      drawRoundKeyLine(20, n / BC, W[n / BC]);
     }
   }
   console::waitForEnter();
@@ -407,7 +409,6 @@ void drawPassScreen(KeyMatrix& tk, RoundKeyArray& W, const KeySize& size, const 
 int rijndaelKeySched(const KeyMatrix& k, int keyBits, int /*blockBits*/, RoundKeyArray& W) {
   const KeySize& size = keySize(keyBits);
   const int KC = size.KC;
-  const int BC = 4;
   const int ROUNDS = size.ROUNDS;
   int rconpointer = 0;
 
@@ -420,7 +421,7 @@ int rijndaelKeySched(const KeyMatrix& k, int keyBits, int /*blockBits*/, RoundKe
       tk[i][j] = k[i][j];
     }
   }
-  storeWords(W, tk, 0, KC, BC, ROUNDS, 0);
+  storeWords(W, tk, 0, KC, ROUNDS, 0);
   drawKeyScreen(size, W);
 
   // The last pass stops where the words end.
