@@ -22,7 +22,8 @@ constexpr char kHelp[] =
     "Enter to go on to the next screen.\n"
     "\n"
     "Options:\n"
-    "  --key HEX        the cipher key: 32 hex digits, 128 bits\n"
+    "  --key HEX        the cipher key: 32, 48 or 64 hex digits, for AES-128,\n"
+    "                   AES-192 or AES-256 (128, 192 or 256 bits)\n"
     "  --plaintext HEX  the block to encipher: 32 hex digits, 128 bits\n"
     "  --help           print this help and exit\n"
     "  --version        print the version and exit\n"
@@ -37,6 +38,10 @@ constexpr char kHelp[] =
     "The example of FIPS-197, Appendix B:\n"
     "  aes-tutorial --key \"2b7e1516 28aed2a6 abf71588 09cf4f3c\" --plaintext \"3243f6a8 "
     "885a308d 313198a2 e0370734\"\n"
+    "The example of FIPS-197, Appendix C.3, with a 256-bit key:\n"
+    "  aes-tutorial --key "
+    "000102030405060708090a0b0c0d0e0f101112131415161718191a1b1c1d1e1f --plaintext "
+    "00112233445566778899aabbccddeeff\n"
     "\n"
     "Exit status: 0 at the end of the tutorial, 2 for a bad command line.\n";
 
@@ -140,15 +145,8 @@ bool readDigits(const char* option, const char* text, Digits& digits, Message& m
   return true;
 }
 
-// The sizes a key may have in Rijndael, and whether the tutorial teaches
-// them yet.
-struct KeySize {
-  std::size_t digits;
-  const char* cipher;
-  bool taught;
-};
-constexpr KeySize kKeySizes[] = {
-    {32, "AES-128", true}, {48, "AES-192", false}, {64, "AES-256", false}};
+// The sizes a key may have in AES: 128, 192 and 256 bits.
+constexpr std::size_t kKeyDigits[] = {32, 48, 64};
 
 constexpr std::size_t kBlockDigits = 32;
 
@@ -175,20 +173,15 @@ bool readKey(const char* option, const char* text, Example& example, Message& me
   if (!readDigits(option, text, digits, message)) {
     return false;
   }
-  for (const KeySize& size : kKeySizes) {
-    if (digits.count != size.digits) {
-      continue;
+  for (const std::size_t size : kKeyDigits) {
+    if (digits.count == size) {
+      std::memcpy(example.key.data(), digits.bytes, digits.count / 2);
+      example.keyBytes = static_cast<int>(digits.count / 2);
+      return true;
     }
-    if (!size.taught) {
-      fault(message, "%s: %s make an %s key, not taught yet; a key is 32 hex digits (16 bytes)",
-            option, counted(digits.count).text, size.cipher);
-      return false;
-    }
-    std::memcpy(example.key.data(), digits.bytes, digits.count / 2);
-    example.keyBytes = static_cast<int>(digits.count / 2);
-    return true;
   }
-  fault(message, "%s: %s; a key is 32 hex digits (16 bytes)", option, counted(digits.count).text);
+  fault(message, "%s: %s; a key is 32, 48 or 64 hex digits (16, 24 or 32 bytes)", option,
+        counted(digits.count).text);
   return false;
 }
 
@@ -215,7 +208,7 @@ bool tooShort(const char* text) {
   for (const char* c = text; *c != '\0'; ++c) {
     count += hexDigit(*c) >= 0 ? 1 : 0;
   }
-  return count < kBlockDigits && count < kKeySizes[0].digits;
+  return count < kBlockDigits && count < kKeyDigits[0];
 }
 
 // The words of the command line, argv[1] onwards; null past the last one.
@@ -340,9 +333,9 @@ Request readArguments(int argc, const char* const* argv, Example& example, char*
   return Request::kRun;
 }
 
-BlockMatrix keyMatrix(const Example& example) {
-  BlockMatrix m{};
-  for (int n = 0; n < 16; ++n) {
+KeyMatrix keyMatrix(const Example& example) {
+  KeyMatrix m{};
+  for (int n = 0; n < example.keyBytes; ++n) {
     m[n % 4][n / 4] = example.key[static_cast<std::size_t>(n)];
   }
   return m;
