@@ -18,7 +18,9 @@
 
 namespace {
 
+using tutorial::gridAt;
 using tutorial::KeySize;
+using tutorial::Layout;
 
 // Sixteen bytes in byte order as the screens print them: "D4 27 11 ...".
 std::string shown(const BlockMatrix& m) {
@@ -231,21 +233,6 @@ INSTANTIATE_TEST_SUITE_P(Published, KeySizeRun,
 
 // ---------------------------------------------------------------------------
 // Every round of Appendix C.2 and C.3.
-
-// How a grid is drawn: the usual matrix, entry [j][i] at (x0 + 4 i, y0 + 2 j),
-// or the column mixing's "| XX |" strips, entry [j][i] at (x0 + 5 i + 2, y0 + 2 j).
-enum class Layout { Matrix, ColumnBars };
-
-std::string gridAt(const screens::Screen& screen, Layout layout, int x0, int y0) {
-  const int step = layout == Layout::Matrix ? 4 : 5;
-  const int offset = layout == Layout::Matrix ? 0 : 2;
-  std::string text;
-  for (int n = 0; n < 16; ++n) {
-    text += screen.textAt(x0 + step * (n / 4) + offset, y0 + 2 * (n % 4), 2);
-    text += n < 15 ? " " : "";
-  }
-  return text;
-}
 
 using AppendixCRun = KeySizeRun;
 

@@ -85,6 +85,15 @@ std::string goldenName(int pause);
 // anywhere.
 ::testing::AssertionResult showsScreen(const screens::Screen& screen, int pause);
 
+// How a screen draws a 4 x 4 matrix: the usual grid, entry [j][i] at
+// (x0 + 4 i, y0 + 2 j), or the column mixing's "| XX |" strips, entry [j][i]
+// at (x0 + 5 i + 2, y0 + 2 j).
+enum class Layout { Matrix, ColumnBars };
+
+// The matrix drawn at (x0, y0) read back in byte order, as the screens print
+// a block on one line: "D4 27 11 ...".
+std::string gridAt(const screens::Screen& screen, Layout layout, int x0, int y0);
+
 // A finished whole run: exit status 0, kPauses - 1 prompts and one end prompt
 // at the end, the results with the ciphertext once, and the terminal's pen
 // back at its defaults. output is where the printed text went (the
