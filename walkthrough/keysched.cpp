@@ -274,6 +274,21 @@ void drawKeyScreen(const KeySize& size, const RoundKeyArray& W) {
   console::clrscr();
 }
 
+// Column j of tk XOR the substituted bytes, one byte a row from row 9: the
+// byte and what it meets on the right, the result on the left.
+void drawSubstitutedXor(KeyMatrix& tk, int j, const std::uint8_t (&substituted)[4]) {
+  for (int i = 0; i < 4; ++i) {
+    console::gotoxy(11, 9 + 2 * i);
+    console::printf("%02X ", tk[i][j]);
+    console::printf(" xor ");
+    console::printf("%02X ", substituted[i]);
+    tk[i][j] ^= substituted[i];
+    console::gotoxy(6, 9 + 2 * i);
+    console::printf("%02X ", tk[i][j]);
+    console::printf("=");
+  }
+}
+
 // Word t, the first of a pass: the last word rotated and put through the
 // S-box, then the round constant.
 void drawFirstWordScreen(KeyMatrix& tk, int KC, int t, int& rconpointer) {
@@ -288,17 +303,12 @@ void drawFirstWordScreen(KeyMatrix& tk, int KC, int t, int& rconpointer) {
   console::printf("] xor SubByte(S(1)(W[%d", t - 1);
   console::printf("]))");
 
+  // The last word rotated by a byte on its way through the S-box.
+  std::uint8_t substituted[4];
   for (int i = 0; i < 4; ++i) {
-    const std::uint8_t substituted = S[tk[(i + 1) % 4][KC - 1]];
-    console::gotoxy(11, 9 + 2 * i);
-    console::printf("%02X ", tk[i][0]);
-    console::printf(" xor ");
-    console::printf("%02X ", substituted);
-    tk[i][0] ^= substituted;
-    console::gotoxy(6, 9 + 2 * i);
-    console::printf("%02X ", tk[i][0]);
-    console::printf("=");
+    substituted[i] = S[tk[(i + 1) % 4][KC - 1]];
   }
+  drawSubstitutedXor(tk, 0, substituted);
 
   console::gotoxy(4, 18);
   console::printf(" W[%d", t);
@@ -329,17 +339,11 @@ void drawSubByteWordScreen(KeyMatrix& tk, int KC, int t) {
   console::gotoxy(3, 6);
   console::printf(" W[%d] =  W[%d] xor SubByte(W[%d])", n, n - KC, n - 1);
 
+  std::uint8_t substituted[4];
   for (int i = 0; i < 4; ++i) {
-    const std::uint8_t substituted = S[tk[i][3]];
-    console::gotoxy(11, 9 + 2 * i);
-    console::printf("%02X ", tk[i][4]);
-    console::printf(" xor ");
-    console::printf("%02X ", substituted);
-    tk[i][4] ^= substituted;
-    console::gotoxy(6, 9 + 2 * i);
-    console::printf("%02X ", tk[i][4]);
-    console::printf("=");
+    substituted[i] = S[tk[i][3]];
   }
+  drawSubstitutedXor(tk, 4, substituted);
 
   console::gotoxy(4, 18);
   console::printf(" Here W[%d] is not shifted and no rcon[k] is added.", n - 1);
