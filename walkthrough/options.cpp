@@ -43,7 +43,8 @@ constexpr char kHelp[] =
     "000102030405060708090a0b0c0d0e0f101112131415161718191a1b1c1d1e1f --plaintext "
     "00112233445566778899aabbccddeeff\n"
     "\n"
-    "Exit status: 0 at the end of the tutorial, 2 for a bad command line.\n";
+    "Exit status: 0 at the end of the tutorial, 1 when the text cannot be\n"
+    "written, 2 for a bad command line.\n";
 
 // ------------------------------------------------------ faults and words
 
