@@ -14,9 +14,11 @@
 
 namespace {
 
+using tutorial::gridAt;
 using tutorial::kIntroScreens;
 using tutorial::kKeySchedScreens;
 using tutorial::kPauses;
+using tutorial::Layout;
 
 // The command --help offers for Appendix B.
 const std::vector<std::string> kAppendixBArguments = {
@@ -58,22 +60,6 @@ std::string shown(const fips197::ByteString& bytes) {
 const screens::Screen& encryptionScreen(int n) {
   return appendixBRun().screens.at(
       static_cast<std::size_t>(kIntroScreens + kKeySchedScreens + n - 1));
-}
-
-// How a grid is drawn: the usual matrix, entry [j][i] at (x0 + 4 i, y0 + 2 j),
-// or the column mixing's "| XX |" strips, entry [j][i] at (x0 + 5 i + 2, y0 + 2 j).
-enum class Layout { Matrix, ColumnBars };
-
-// A grid of the screen read back in byte order, as shown() writes bytes.
-std::string gridAt(const screens::Screen& screen, Layout layout, int x0, int y0) {
-  const int step = layout == Layout::Matrix ? 4 : 5;
-  const int offset = layout == Layout::Matrix ? 0 : 2;
-  std::string text;
-  for (int n = 0; n < 16; ++n) {
-    text += screen.textAt(x0 + step * (n / 4) + offset, y0 + 2 * (n % 4), 2);
-    text += n < 15 ? " " : "";
-  }
-  return text;
 }
 
 class AppendixB : public ::testing::Test {

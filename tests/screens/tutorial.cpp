@@ -35,6 +35,17 @@ std::string goldenName(int pause) {
   return screens::matchesGolden(screen, kGoldenDir, goldenName(pause), placed ? "" : prompt);
 }
 
+std::string gridAt(const screens::Screen& screen, Layout layout, int x0, int y0) {
+  const int step = layout == Layout::Matrix ? 4 : 5;
+  const int offset = layout == Layout::Matrix ? 0 : 2;
+  std::string text;
+  for (int n = 0; n < 16; ++n) {
+    text += screen.textAt(x0 + step * (n / 4) + offset, y0 + 2 * (n % 4), 2);
+    text += n < 15 ? " " : "";
+  }
+  return text;
+}
+
 ::testing::AssertionResult completed(int status, const std::string& output, bool penIsDefault) {
   std::string why;
   if (screens::describeStatus(status) != "exit 0") {
