@@ -36,7 +36,8 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 (cd "$work" && "$cmake" -E tar xf "$zip")
 manual=$work/$folder/aes-tutorial.txt
-grep -q 'Press Enter to End' "$manual" || fail "the manual's text is not the manual"
+grep -q '^SYNOPSIS' "$manual" && grep -q 'aes-tutorial - interactive tutorial' "$manual" ||
+  fail "the manual's text is not the manual"
 [ "$(tr -cd '\n' <"$manual" | wc -c)" = "$(tr -cd '\r' <"$manual" | wc -c)" ] ||
   fail "the manual's lines do not all end in CR LF"
 if grep -q $'\b' "$manual"; then fail "the manual holds overstrikes"; fi
