@@ -9,7 +9,9 @@ if [ -f "$dir/system.reg" ] && [ "$dir/system.reg" -nt /usr/bin/wine ]; then
 fi
 rm -rf "$dir" "$dir.new"
 mkdir -p "$(dirname "$dir")"
-export WINEPREFIX=$dir.new WINEDEBUG=-all
+# Neither Mono nor Gecko: the tests need no .NET and no HTML, and wine would
+# otherwise look for their installers.
+export WINEPREFIX=$dir.new WINEDEBUG=-all WINEDLLOVERRIDES='mscoree=;mshtml='
 wineboot --init >/dev/null 2>&1
 wineserver --wait
 mv "$dir.new" "$dir"
