@@ -224,15 +224,17 @@ TEST_P(GivenBack, ConsoleIsAsItWasBefore) {
     session.type(enters);
   }
   EXPECT_EQ(screens::describeStatus(session.waitExit()), "exit 0");
-  std::istringstream state(readText(stateFile));
+  const std::string written = readText(stateFile);
+  std::remove(stateFile.c_str());
+  std::istringstream state(written);
   std::string before;
   std::string after;
   std::string exit;
   std::getline(state, before);
   std::getline(state, after);
   std::getline(state, exit);
-  ASSERT_EQ(before.rfind("before ", 0), 0u) << readText(stateFile);
-  ASSERT_EQ(after.rfind("after ", 0), 0u) << readText(stateFile);
+  ASSERT_EQ(before.rfind("before ", 0), 0u) << written;
+  ASSERT_EQ(after.rfind("after ", 0), 0u) << written;
   EXPECT_EQ(after.substr(6), before.substr(7));
   EXPECT_EQ(exit, std::string("exit ") + c.exit);
 }
