@@ -5,7 +5,6 @@
 execute_process(
   COMMAND ${GROFF} -man -Tascii -P-c -P-b -P-u ${PAGE}
   OUTPUT_VARIABLE page
-  RESULT_VARIABLE status
   COMMAND_ERROR_IS_FATAL ANY)
 string(REPLACE "\n" "\r\n" page "${page}")
 file(WRITE ${TEXT} "${page}")
