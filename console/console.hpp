@@ -13,16 +13,25 @@
 // and ends with status 1; a terminal that hangs up is no such failure.
 #pragma once
 
+// printf's arguments are checked against its format where the compiler can
+// (GCC and Clang); others compile the declaration without the check.
+#if defined(__GNUC__)
+#define CONSOLE_PRINTF_FORMAT __attribute__((format(printf, 1, 2)))
+#else
+#define CONSOLE_PRINTF_FORMAT
+#endif
+
 namespace console {
 
 namespace device {
 struct Streams;
 }
 
-// Binds the console to standard input and output (on a Unix terminal; in a
-// web page, to the page's terminal emulator). Cursor and colour go to
-// standard output when it is a terminal, else to the controlling terminal
-// when one can be opened; TERM=dumb gets plain text. Call once, first.
+// Binds the console to standard input and output (on a Unix terminal; on
+// Windows, the console; in a web page, to the page's terminal emulator).
+// Cursor and colour go to standard output when it is a terminal, else to
+// the controlling terminal (on Windows, the console) when one can be
+// opened; TERM=dumb gets plain text. Call once, first.
 void attachStandardStreams();
 
 // Starts the console anew on streams its device has opened, with nothing
@@ -41,7 +50,7 @@ void gotoxy(int x, int y);
 // start-up) are kept, bit 7 blinks.
 void textcolor(int n);
 // Formatted output at the cursor; \n goes to column 1 of the next row.
-int printf(const char* format, ...) __attribute__((format(printf, 1, 2)));
+int printf(const char* format, ...) CONSOLE_PRINTF_FORMAT;
 
 // Reads one character of line-buffered input; returns -1 once input has
 // ended, and at every call after that.

@@ -304,6 +304,11 @@ Request readArguments(int argc, const char* const* argv, Example& example, char*
   bool given[2] = {false, false};
   const Words words{argv == nullptr ? 0 : argc, argv};
   for (int n = 1; const char* word = words.at(n); ++n) {
+#ifdef _WIN32
+    if (std::strcmp(word, "/?") == 0) {
+      return Request::kHelp;  // as Windows programs take it
+    }
+#endif
     if (!isOption(word)) {
       return fault(message, "'%s' is not an option", shown(word, std::strlen(word)).text);
     }

@@ -3,6 +3,7 @@
 // the cursor.
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "harness.hpp"
@@ -10,6 +11,7 @@
 
 namespace {
 
+using screens::Input;
 using screens::Options;
 using screens::RunResult;
 using screens::Session;
@@ -114,3 +116,17 @@ TEST(DumbTerminal, GetsPlainTextAndEveryPause) {
 }
 
 }  // namespace
+
+// With its input at its end nothing echoes a line end after the end prompt:
+// the program writes one itself, in the plain text, so that the shell's
+// prompt gets a line of its own.
+TEST(DumbTerminal, EndsTheLastLineWhenInputHasEnded) {
+  Options options = tutorial::options();
+  options.term = "dumb";
+  options.input = Input::DevNull;
+  Session session;
+  ASSERT_TRUE(session.start(options));
+  EXPECT_EQ(screens::describeStatus(session.waitExit()), "exit 0");
+  EXPECT_EQ(screens::printedText(session.transcript()), tutorial::printedText() + "\n");
+  EXPECT_EQ(session.cursor(), std::pair(1, 25));
+}

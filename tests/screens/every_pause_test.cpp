@@ -1,7 +1,9 @@
 // Every pause of the run with Enter: its screen against its golden, the
 // colour of its phase, and its prompt at its place.
 #include <algorithm>
+#include <cctype>
 #include <string>
+#include <vector>
 
 #include "harness.hpp"
 #include "tutorial.hpp"
@@ -124,6 +126,66 @@ TEST_F(EveryPause, LastScreenEndsWithTheEndPromptAtColumn50) {
       << last.dump();
   EXPECT_EQ(last.textAt(tutorial::kPromptColumn, tutorial::kPromptRow, 15).find("Press"),
             std::string::npos);
+}
+
+// ------------------------------------------------- control sequences
+
+// What a run writes beyond printable text: CR, LF and the three control
+// sequences that console.cpp lists, CUP, ED 2 and SGR with the parameters
+// the text attribute makes. The Windows device carries out these and no
+// others, so a new one must be taught to it first. The empty string when
+// the bytes hold nothing else, else the first stranger and where it is.
+std::string strangerIn(const std::string& bytes) {
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(bytes[i]);
+    if ((c >= 0x20 && c < 0x7f) || c == '\r' || c == '\n') {
+      continue;
+    }
+    const std::string at = " at offset " + std::to_string(i);
+    if (c != 0x1b || i + 1 == bytes.size() || bytes[i + 1] != '[') {
+      return "byte " + std::to_string(c) + at;
+    }
+    std::size_t end = i + 2;
+    std::vector<int> parameters;
+    std::string number;
+    while (end < bytes.size() &&
+           (std::isdigit(static_cast<unsigned char>(bytes[end])) != 0 || bytes[end] == ';')) {
+      if (bytes[end] == ';') {
+        parameters.push_back(number.empty() ? 0 : std::stoi(number));
+        number.clear();
+      } else {
+        number += bytes[end];
+      }
+      ++end;
+    }
+    if (!number.empty() || !parameters.empty()) {
+      parameters.push_back(number.empty() ? 0 : std::stoi(number));
+    }
+    const std::string sequence = bytes.substr(i, end + 1 - i);
+    const char final = end < bytes.size() ? bytes[end] : '\0';
+    bool known = false;
+    if (final == 'H') {
+      known = parameters.empty() || parameters.size() == 2;
+    } else if (final == 'J') {
+      known = parameters == std::vector<int>{2};
+    } else if (final == 'm') {
+      known = !parameters.empty();
+      for (int p : parameters) {
+        known = known && (p == 0 || p == 5 || (p >= 30 && p <= 37) || (p >= 40 && p <= 47) ||
+                          (p >= 90 && p <= 97));
+      }
+    }
+    if (!known) {
+      return "ESC" + sequence.substr(1) + at;
+    }
+    i = end;
+  }
+  return "";
+}
+
+TEST_F(EveryPause, RunWritesNoControlSequenceBeyondCupEdAndSgr) {
+  EXPECT_EQ(strangerIn(tutorial::runWithEnter().transcript), "");
+  EXPECT_EQ(strangerIn(tutorial::runOnEndedInput().transcript), "");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "harness.hpp"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
@@ -519,10 +520,10 @@ struct Status {
   bool signalPending = false;
 };
 
-Status statusOf(pid_t pid) {
+Status statusOf(pid_t pid, const std::string& dir = "/proc") {
   bool found = false;
   Status p;
-  std::istringstream status(readFile("/proc/" + std::to_string(pid) + "/status", &found));
+  std::istringstream status(readFile(dir + "/" + std::to_string(pid) + "/status", &found));
   long voluntary = -1;
   long nonvoluntary = -1;
   for (std::string line; std::getline(status, line);) {
@@ -726,6 +727,133 @@ bool Session::isAtNextPause() {
   return true;
 }
 
+// ------------------------------------------------------ A console host
+
+namespace {
+
+// Context switches of all of a process's threads, -1 when one of them is
+// not asleep or the process is gone.
+long switchesWhileAsleep(pid_t pid) {
+  const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+  DIR* dir = opendir(tasks.c_str());
+  if (dir == nullptr) {
+    return -1;
+  }
+  long sum = 0;
+  while (const dirent* entry = readdir(dir)) {
+    if (entry->d_name[0] == '.') {
+      continue;
+    }
+    const Status thread = statusOf(static_cast<pid_t>(std::atol(entry->d_name)), tasks);
+    if (thread.state != 'S' || thread.switches < 0) {
+      sum = -1;
+      break;
+    }
+    sum += thread.switches;
+  }
+  closedir(dir);
+  return sum;
+}
+
+// The processes of a process group, from the fifth field of /proc/<pid>/stat.
+std::vector<pid_t> processGroup(pid_t group) {
+  std::vector<pid_t> members;
+  DIR* dir = opendir("/proc");
+  if (dir == nullptr) {
+    return members;
+  }
+  while (const dirent* entry = readdir(dir)) {
+    if (entry->d_name[0] < '0' || entry->d_name[0] > '9') {
+      continue;
+    }
+    bool found = false;
+    const std::string stat = readFile(std::string("/proc/") + entry->d_name + "/stat", &found);
+    const std::size_t name = stat.rfind(')');  // the command may hold blanks
+    if (name == std::string::npos) {
+      continue;
+    }
+    std::istringstream fields(stat.substr(name + 1));
+    char state = '?';
+    long parent = 0;
+    long pgrp = 0;
+    fields >> state >> parent >> pgrp;
+    if (pgrp == group) {
+      members.push_back(static_cast<pid_t>(std::atol(entry->d_name)));
+    }
+  }
+  closedir(dir);
+  return members;
+}
+
+}  // namespace
+
+// The program and its host asleep, as the sum of their context switches;
+// -1 while any of them is not.
+long Session::groupActivity() {
+  long sum = 0;
+  for (pid_t member : group_) {
+    const long switches = switchesWhileAsleep(member);
+    if (switches < 0) {
+      return -1;
+    }
+    sum += switches;
+  }
+  return group_.empty() ? -1 : sum;
+}
+
+// The cursor stands just after a prompt, as the program leaves it at a
+// pause: in the rows joined, since on a narrow window the prompt may wrap,
+// and on the prompt's last cell when that is the last column (the wrap
+// waits for the next character).
+bool Session::cursorFollowsPrompt() const {
+  const auto [x, y] = cursor();
+  const Screen shown = screen();
+  std::string rows;
+  for (const std::string& row : shown.text()) {
+    rows += row;
+  }
+  const std::size_t at = static_cast<std::size_t>((y - 1) * shown.columns() + (x - 1));
+  const std::size_t end = x == shown.columns() && rows[at] != ' ' ? at + 1 : at;
+  for (const std::string& prompt : options_.prompts) {
+    if (end >= prompt.size() && rows.compare(end - prompt.size(), prompt.size(), prompt) == 0) {
+      return true;
+    }
+  }
+  return false;
+}
+
+bool Session::isAtNextHostedPause() {
+  if (reap(false)) {
+    return false;
+  }
+  const Clock::time_point now = Clock::now();
+  if (drain() || !cursorFollowsPrompt()) {
+    groupSwitches_ = -1;
+    return false;
+  }
+  if (groupSwitches_ < 0) {
+    group_ = processGroup(pid_);  // the host may have started late
+  }
+  const long activity = groupActivity();
+  if (activity < 0 || activity != groupSwitches_) {
+    groupSwitches_ = activity;
+    quietSince_ = now;
+    return false;
+  }
+  if (now - quietSince_ < options_.quiet) {
+    return false;
+  }
+  const long programSwitches = switchesWhileAsleep(pid_);
+  if (programSwitches == programAtPause_) {
+    return false;  // the screen of the last pause, still
+  }
+  programAtPause_ = programSwitches;
+  countPrompts();
+  promptsAtPause_ = promptsArrived_;
+  ++pauses_;
+  return true;
+}
+
 bool Session::waitForPause() {
   if (pid_ > 0 && reaped_) {
     return false;
@@ -734,7 +862,8 @@ bool Session::waitForPause() {
     ADD_FAILURE() << "no prompt in Options::prompts to know a pause by";
     return false;
   }
-  const bool paused = waitUntil("a pause", &Session::isAtNextPause);
+  const bool paused = waitUntil(
+      "a pause", options_.consoleHost ? &Session::isAtNextHostedPause : &Session::isAtNextPause);
   drain();  // after an exit too: the last screen's bytes
   return paused;
 }

@@ -22,6 +22,14 @@
 //   - and its input holding nothing it could read: no line on the terminal,
 //     no byte in the pipe, and not at its end. Input at its end never waits,
 //     so a run on ended input has no pause at all.
+// A program whose console is a host process of its own (Options::consoleHost,
+// as under wine) sleeps on that host, which reads the keys at once and draws
+// the program's cells with sequences of its own: the terminal's input is
+// always empty and the prompt need not be the last text on it. There a pause
+// is the terminal's cursor just after a prompt, the program having run since
+// the last pause, and the program and every process of its group (the host)
+// asleep, with nothing new on the terminal and not one context switch among
+// them, for Options::quiet.
 // A prompt newer than the last pause's starts the next pause; prompts of
 // screens that lines typed ahead answered count with it, and the prompt a
 // screen drawn again after a stop shows (resume()) is no new pause. Every
@@ -136,6 +144,10 @@ struct Options {
   // for input. Their bytes are found where the text goes (the terminal, or
   // the file or the pipe of the output), each once per screen.
   std::vector<std::string> prompts;
+  // The console is a host process that holds the terminal (wine's conhost):
+  // pauses are known as the header says, after quiet without activity.
+  bool consoleHost = false;
+  std::chrono::milliseconds quiet{100};
 };
 
 // Colour values of Cell::foreground and Cell::background besides the palette
@@ -277,6 +289,9 @@ class Session {
   void countPrompts();
   bool endsWithPrompt() const;
   bool isAtNextPause();
+  bool isAtNextHostedPause();
+  bool cursorFollowsPrompt() const;
+  long groupActivity();
   bool isStopped();
   bool isDrawnAgain();
   bool isBlockedWriting();
@@ -300,6 +315,10 @@ class Session {
   std::size_t scannedTo_ = 0;  // where counting them goes on
   int promptsAtPause_ = 0;     // promptsArrived_ at the last pause
   std::size_t terminalAtResume_ = 0;
+  std::vector<pid_t> group_;  // the program and its console host
+  long groupSwitches_ = -1;   // their context switches, while all asleep
+  std::chrono::steady_clock::time_point quietSince_;
+  long programAtPause_ = -1;  // the program's context switches at the last pause
   std::string transcript_;
   std::string piped_;
   std::string filed_;  // what Output::File holds so far

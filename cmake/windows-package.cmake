@@ -1,0 +1,33 @@
+# The Windows edition's zip: the program, a 64-bit console program that
+# needs no DLL beyond Windows' own, beside its README, its licence and its
+# manual as plain text, all in one folder. `cpack` in the build folder (the
+# windows workflow's last step) writes aes-tutorial-<version>-win64.zip.
+
+# libgcc, libstdc++ and winpthread linked in: the program runs alone.
+target_link_options(aes-tutorial PRIVATE -static)
+
+find_program(GROFF groff REQUIRED)
+set(manual_text ${PROJECT_BINARY_DIR}/aes-tutorial.txt)
+add_custom_command(
+  OUTPUT ${manual_text}
+  COMMAND ${CMAKE_COMMAND} -DGROFF=${GROFF} -DPAGE=${PROJECT_SOURCE_DIR}/docs/aes-tutorial.1
+          -DTEXT=${manual_text} -P ${CMAKE_CURRENT_LIST_DIR}/manual-text.cmake
+  DEPENDS ${PROJECT_SOURCE_DIR}/docs/aes-tutorial.1 ${CMAKE_CURRENT_LIST_DIR}/manual-text.cmake
+  COMMENT "Rendering the manual page as text"
+  VERBATIM)
+add_custom_target(manual-text ALL DEPENDS ${manual_text})
+
+install(FILES ${PROJECT_SOURCE_DIR}/README.md ${manual_text} DESTINATION .)
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)
+
+set(CPACK_PACKAGE_NAME aes-tutorial)
+set(CPACK_GENERATOR ZIP)
+set(CPACK_PACKAGE_FILE_NAME aes-tutorial-${PROJECT_VERSION}-win64)
+set(CPACK_STRIP_FILES ON)
+include(CPack)
+
+# A helper of the tests under wine (tests/windows/), built beside the
+# program and not packed: it shows what a program gives back of the console.
+add_executable(console_state ${PROJECT_SOURCE_DIR}/tests/windows/console_state.cpp)
+target_link_options(console_state PRIVATE -static)
+set_target_properties(console_state PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})

@@ -1,0 +1,315 @@
+// The Windows edition under wine, through the screen harness: the program
+// in wine's console on a pseudo-terminal, or with its text to a file or a
+// pipe. The oracles are the golden screens and the native program's runs.
+//
+// wine's console host (conhost.exe, a process of its own) reads the keys
+// and draws the console's cells on the terminal with sequences of its own:
+// the foreground colours, never a background (so only the characters and
+// the foreground can be compared), and the attribute 0x07 as the terminal's
+// default colour. The harness knows its pauses as Options::consoleHost says.
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <utility>
+
+#include "harness.hpp"
+#include "tutorial.hpp"
+
+namespace {
+
+using screens::Input;
+using screens::Options;
+using screens::Output;
+using screens::RunResult;
+using screens::Screen;
+using screens::Session;
+using tutorial::kPauses;
+
+constexpr int kWhite = 7;  // SGR 37: attribute 0x07, which wine draws as the default
+
+// Each test in a wine prefix of its own, hard links of the template's files
+// with its own registry: tests side by side share no wine server and no
+// prefix they change.
+class UnderWine : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string(test->test_suite_name()) + "." + test->name();
+    std::replace(name.begin(), name.end(), '/', '-');
+    prefix_ = std::string(PREFIXES_DIR) + "/" + name;
+    const std::string copy = "rm -rf '" + prefix_ + "' && mkdir -p '" PREFIXES_DIR "' && cp -al '" +
+                             PREFIX_TEMPLATE + "' '" + prefix_ + "' && for f in '" +
+                             PREFIX_TEMPLATE + "'/*.reg; do rm '" + prefix_ +
+                             "'/\"${f##*/}\" && cp -p \"$f\" '" + prefix_ + "'/; done";
+    ASSERT_EQ(std::system(copy.c_str()), 0) << copy;
+    ::setenv("WINEPREFIX", prefix_.c_str(), 1);
+    ::setenv("WINEDEBUG", "-all", 1);
+  }
+  void TearDown() override {
+    if (!prefix_.empty()) {
+      const std::string end = "wineserver -k; rm -rf '" + prefix_ + "'";
+      EXPECT_EQ(std::system(end.c_str()), 0);
+    }
+  }
+
+  // The Windows program under wine, its pauses known by its console host.
+  static Options options() {
+    Options options = tutorial::options();
+    options.program = WINE_PROGRAM;
+    options.arguments = {WINDOWS_PROGRAM};
+    options.consoleHost = true;
+    options.timeout = std::chrono::milliseconds(60000);  // wine's start included
+    return options;
+  }
+
+ private:
+  std::string prefix_;
+};
+
+// The foreground as wine draws it from the native run's.
+int drawnByWine(int foreground) {
+  return foreground == kWhite ? screens::kDefaultColour : foreground;
+}
+
+// The foregrounds of a screen under wine against the native program's
+// screen of the same pause.
+::testing::AssertionResult sameForegrounds(const Screen& wine, const Screen& native, int pause) {
+  for (int y = 1; y <= native.rows(); ++y) {
+    for (int x = 1; x <= native.columns(); ++x) {
+      const screens::Cell& want = native.cell(x, y);
+      const screens::Cell& got = wine.cell(x, y);
+      if (want.character != ' ' && got.foreground != drawnByWine(want.foreground)) {
+        return ::testing::AssertionFailure()
+               << "pause " << pause << ", cell (" << x << ", " << y << ") '" << got.character
+               << "': foreground " << got.foreground << ", the native run's " << want.foreground;
+      }
+    }
+  }
+  return ::testing::AssertionSuccess();
+}
+
+// Text as a Windows text file holds it.
+std::string crlf(const std::string& text) {
+  std::string lines;
+  for (char c : text) {
+    lines += c == '\n' ? "\r\n" : std::string(1, c);
+  }
+  return lines;
+}
+
+// ------------------------------------------------------------ screens
+
+struct WindowCase {
+  const char* name;
+  int columns;
+  int rows;
+};
+void PrintTo(const WindowCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class EveryScreen : public UnderWine, public ::testing::WithParamInterface<WindowCase> {};
+
+// Enter at every pause, on windows of several sizes: every screen, cell by
+// cell, as the native program's on the same window (characters, and the
+// foreground of every character), and against its golden where the golden
+// fits; the run ends with exit status 0 and the cursor where the native
+// program leaves it, on a line of its own.
+TEST_P(EveryScreen, MatchesTheNativeScreensWithEnterAtEveryPause) {
+  const WindowCase& c = GetParam();
+  Options native = tutorial::options();
+  native.columns = c.columns;
+  native.rows = c.rows;
+  Session nativeSession;
+  ASSERT_TRUE(nativeSession.start(native));
+  const RunResult nativeRun = screens::runToEnd(nativeSession);
+  ASSERT_EQ(nativeRun.screens.size(), kPauses + 0u);
+
+  Options options = UnderWine::options();
+  options.columns = c.columns;
+  options.rows = c.rows;
+  Session session;
+  ASSERT_TRUE(session.start(options));
+  const RunResult run = screens::runToEnd(session);
+  EXPECT_EQ(screens::describeStatus(run.status), "exit 0");
+  ASSERT_EQ(run.screens.size(), kPauses + 0u);
+  const bool goldenFits = c.columns >= 80 && c.rows >= 25;
+  for (int pause = 1; pause <= kPauses; ++pause) {
+    const Screen& screen = run.screens[static_cast<std::size_t>(pause - 1)];
+    const Screen& nativeScreen = nativeRun.screens[static_cast<std::size_t>(pause - 1)];
+    EXPECT_EQ(screen.text(), nativeScreen.text()) << "pause " << pause << "\n"
+                                                  << screen.dump() << nativeScreen.dump();
+    EXPECT_TRUE(sameForegrounds(screen, nativeScreen, pause));
+    if (goldenFits) {
+      EXPECT_TRUE(tutorial::showsScreen(screen, pause));
+    }
+  }
+  EXPECT_EQ(session.cursor(), nativeSession.cursor());
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, EveryScreen,
+                         ::testing::Values(WindowCase{"Window80x25", 80, 25},
+                                           WindowCase{"Window100x30", 100, 30},
+                                           // Text that wraps and scrolls.
+                                           WindowCase{"Window60x20", 60, 20}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ------------------------------------------------------------ Ctrl+C
+
+// Ctrl+C at a pause ends the program with STATUS_CONTROL_C_EXIT, of which
+// wine reports the low byte, 0x3A; no screen follows it.
+TEST_F(UnderWine, CtrlCAtAPauseEndsWithControlCExit) {
+  Session session;
+  ASSERT_TRUE(session.start(options()));
+  ASSERT_TRUE(tutorial::walkTo(session, 3));
+  const Screen atPause = session.screen();
+  session.type("\x03");
+  EXPECT_FALSE(session.waitForPause()) << "a screen after Ctrl+C";
+  EXPECT_EQ(screens::describeStatus(session.waitExit()), "exit 58");
+  EXPECT_EQ(session.pauses(), 3);
+  EXPECT_EQ(session.screen().text(), atPause.text());
+}
+
+// ------------------------------------------------- the console given back
+
+// A path as a Windows program under wine takes it: drive Z: is /.
+std::string windowsPath(std::string path) {
+  std::replace(path.begin(), path.end(), '/', '\\');
+  return "Z:" + path;
+}
+
+std::string readText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream content;
+  content << in.rdbuf();
+  return content.str();
+}
+
+struct GivenBackCase {
+  const char* name;
+  bool ctrlC;        // at the first pause; else Enter typed ahead for all
+  const char* exit;  // the tutorial's exit code
+};
+void PrintTo(const GivenBackCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class GivenBack : public UnderWine, public ::testing::WithParamInterface<GivenBackCase> {};
+
+// The console's input and output modes, its attribute and its cursor are
+// as they were before the tutorial, after its end and after a Ctrl+C: the
+// helper console_state.exe sets a state unlike the tutorial's, runs the
+// tutorial in the same console and reads the state again after it.
+TEST_P(GivenBack, ConsoleIsAsItWasBefore) {
+  const GivenBackCase& c = GetParam();
+  const std::string stateFile = ::testing::TempDir() + "console-state-" + c.name + ".txt";
+  std::remove(stateFile.c_str());
+  Options options = UnderWine::options();
+  options.arguments = {CONSOLE_STATE_PROGRAM, windowsPath(stateFile), windowsPath(WINDOWS_PROGRAM)};
+  Session session;
+  ASSERT_TRUE(session.start(options));
+  ASSERT_TRUE(session.waitForPause());
+  if (c.ctrlC) {
+    session.type("\x03");
+  } else {
+    std::string enters;
+    for (int pause = 1; pause <= kPauses; ++pause) {
+      enters += "\r";
+    }
+    session.type(enters);
+  }
+  EXPECT_EQ(screens::describeStatus(session.waitExit()), "exit 0");
+  const std::string written = readText(stateFile);
+  std::remove(stateFile.c_str());
+  std::istringstream state(written);
+  std::string before;
+  std::string after;
+  std::string exit;
+  std::getline(state, before);
+  std::getline(state, after);
+  std::getline(state, exit);
+  ASSERT_EQ(before.rfind("before ", 0), 0u) << written;
+  ASSERT_EQ(after.rfind("after ", 0), 0u) << written;
+  EXPECT_EQ(after.substr(6), before.substr(7));
+  EXPECT_EQ(exit, std::string("exit ") + c.exit);
+}
+
+INSTANTIATE_TEST_SUITE_P(Console, GivenBack,
+                         ::testing::Values(GivenBackCase{"AtTheEnd", false, "0x0"},
+                                           GivenBackCase{"OnCtrlC", true, "0xc000013a"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ------------------------------------------------- redirected output
+
+// With its input at its end and its text to a file, the program writes the
+// native program's text with CR LF line ends and exits 0.
+TEST_F(UnderWine, TranscriptToAFileHasCrLfLineEnds) {
+  Options options = UnderWine::options();
+  options.input = Input::DevNull;
+  options.output = Output::File;
+  Session session;
+  ASSERT_TRUE(session.start(options));
+  EXPECT_EQ(screens::describeStatus(session.waitExit()), "exit 0");
+  EXPECT_EQ(session.output(), crlf(tutorial::printedText()));
+}
+
+// /? asks for the help, as Windows programs take it: the native program's
+// --help, with CR LF line ends, and status 0.
+TEST_F(UnderWine, SlashQuestionMarkPrintsTheHelp) {
+  Options native = tutorial::options();
+  native.arguments = {"--help"};
+  native.output = Output::File;
+  Session nativeSession;
+  ASSERT_TRUE(nativeSession.start(native));
+  ASSERT_EQ(screens::describeStatus(nativeSession.waitExit()), "exit 0");
+  const std::string help = nativeSession.output();
+  ASSERT_NE(help.find("--help"), std::string::npos) << help;
+
+  Options options = UnderWine::options();
+  options.arguments.push_back("/?");
+  options.output = Output::File;
+  Session session;
+  ASSERT_TRUE(session.start(options));
+  EXPECT_EQ(screens::describeStatus(session.waitExit()), "exit 0");
+  EXPECT_EQ(session.output(), crlf(help));
+}
+
+struct WriteErrorCase {
+  const char* name;
+  Output output;
+  const char* error;  // strerror of the failed write
+};
+void PrintTo(const WriteErrorCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class WriteError : public UnderWine, public ::testing::WithParamInterface<WriteErrorCase> {};
+
+// A pipe without a reader and a full disk fail the first write of the text:
+// the message on standard error, as a Windows program writes a line there,
+// and status 1.
+TEST_P(WriteError, IsReportedWithStatus1) {
+  const WriteErrorCase& c = GetParam();
+  Options options = UnderWine::options();
+  options.input = Input::DevNull;
+  options.output = c.output;
+  options.errorOutputExpected = true;
+  Session session;
+  ASSERT_TRUE(session.start(options));
+  session.closeOutput();
+  EXPECT_EQ(screens::describeStatus(session.waitExit()), "exit 1");
+  EXPECT_EQ(session.errorOutput(), std::string("aes-tutorial: write error: ") + c.error + "\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outputs, WriteError,
+    ::testing::Values(WriteErrorCase{"PipeWithoutReader", Output::Pipe, "Broken pipe"},
+                      WriteErrorCase{"DiskFull", Output::Full, "No space left on device"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
