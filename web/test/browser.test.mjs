@@ -606,6 +606,7 @@ describe("addresses", { concurrency: true }, () => {
         assert.ok(page.url().endsWith("#screen-1"), page.url());
         assert.equal(await page.locator("#place").textContent(), "Screen 1 of 78 Introduction");
         assert.equal(await page.locator(".failure").isVisible(), false);
+        assert.equal(await page.locator("#address-fault").isVisible(), false);
       }));
   }
 });
