@@ -45,11 +45,17 @@ Module["postRun"] = [
 // Module.tutorialCompiled to every run: the first run compiles the
 // WebAssembly inside this script and keeps the compiled module there, and
 // the later runs only make new instances of it, which takes a fraction of
-// a millisecond.
+// a millisecond. The WebAssembly is in this script as a data: address in
+// base64, which the browser's own decoder reads where it has one, many
+// times faster than the loop in JavaScript that the runtime has for it.
 if (Module["tutorialCompiled"]) {
   const kept = Module["tutorialCompiled"];
+  const binary = () =>
+    Uint8Array.fromBase64
+      ? Uint8Array.fromBase64(wasmBinaryFile.slice(wasmBinaryFile.indexOf(",") + 1))
+      : getBinary(wasmBinaryFile);
   Module["instantiateWasm"] = (imports, receiveInstance) => {
-    kept.module ??= WebAssembly.compile(getBinary(wasmBinaryFile));
+    kept.module ??= WebAssembly.compile(binary());
     kept.module
       .then((module) => WebAssembly.instantiate(module, imports))
       .then((instance) => receiveInstance(instance), readyPromiseReject);

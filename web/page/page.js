@@ -39,6 +39,10 @@
   const turn = element("turn");
   const addressFault = element("address-fault");
 
+  const kColumns = 80;
+  const kRows = 25;
+  const kFont = '"DejaVu Sans Mono", "Liberation Mono", Menlo, Consolas, monospace';
+
   if (typeof WebAssembly !== "object") {
     element("no-webassembly").hidden = false;
     return;
@@ -49,13 +53,123 @@
     part.hidden = false;
   }
 
+  // ---- The runs ----
+
+  // The run shown: the example and the program's arguments for it, its
+  // parts and number of screens, the bytes of each screen it has paused on,
+  // what it has written since its last pause, the answer to the pause it
+  // waits in, what it wrote at exit, and its state.
+  let run = null;
+  // The run that is to replace it at its first pause.
+  let coming = null;
+  // Where the learner is (1 ... the run's screens, or the end after them),
+  // and what the emulator was last handed (the same numbers; 0 for
+  // nothing yet).
+  let wanted = 1;
+  let drawn = 0;
+
+  // The program starts at once: its WebAssembly compiles while the page
+  // sets up the emulator, and it runs once the page is ready.
+  openAddress();
+
+  // ---- The terminal, fitted to the window ----
+
+  // The cells at a font size, as the emulator will lay them out, worked out
+  // beforehand so that it is given its size once and not tried size after
+  // size (each size it takes costs it a new measuring and drawing). It
+  // measures a "W" of the font on a canvas: a cell is that wide, and a row
+  // is the glyphs' height in whole device pixels times the line height,
+  // rounded down. The rows here are two device pixels taller than the
+  // glyphs: the underscore lies on the font's descent line, and in a row no
+  // taller than the font, rounding to whole pixels may draw it just below
+  // the row, which cuts it off; a pixel above and below leaves it room (two
+  // and a half more, rounded down, make two).
+  const measuring = document.createElement("canvas").getContext("2d");
+  function cellsAt(fontSize) {
+    measuring.font = `${fontSize}px ${kFont}`;
+    const metrics = measuring.measureText("W");
+    const ratio = window.devicePixelRatio;
+    const glyphs = Math.ceil((metrics.fontBoundingBoxAscent + metrics.fontBoundingBoxDescent) * ratio);
+    const lineHeight = (glyphs + 2.5) / glyphs;
+    return {
+      fontSize,
+      lineHeight,
+      width: Math.round((metrics.width * ratio * kColumns) / ratio),
+      height: Math.round((Math.floor(glyphs * lineHeight) * kRows) / ratio),
+    };
+  }
+
+  // The room for the cells: the terminal's place, less the box's padding
+  // and border and the notes shown beside it.
+  function room() {
+    const area = box.parentElement;
+    const style = getComputedStyle(box);
+    const sum = (...sides) => sides.reduce((total, side) => total + parseFloat(style[side]), 0);
+    const gap = parseFloat(getComputedStyle(area).rowGap) || 0;
+    const notes = [turn, addressFault].reduce((total, note) => total + (note.hidden ? 0 : note.offsetHeight + gap), 0);
+    return {
+      width: area.clientWidth - sum("paddingLeft", "paddingRight", "borderLeftWidth", "borderRightWidth"),
+      height: area.clientHeight - sum("paddingTop", "paddingBottom", "borderTopWidth", "borderBottomWidth") - notes,
+    };
+  }
+
+  // The largest font, in quarter pixels and at least 4 px, whose cells fit:
+  // from a first guess (the widths grow with the font; the rows too, but
+  // for their two pixels), a quarter pixel at a time.
+  function largest({ width, height }) {
+    const fits = (cells) => cells.width <= width && cells.height <= height;
+    const unit = cellsAt(100);
+    const ratio = window.devicePixelRatio;
+    const glyphs = ((unit.height * ratio) / kRows - 2) / 100;
+    const guess = Math.min(width / unit.width, ((height * ratio) / kRows - 2) / glyphs / 100) * 100;
+    let fontSize = Math.max(4, Math.floor(guess * 4) / 4);
+    while (fontSize > 4 && !fits(cellsAt(fontSize))) fontSize -= 0.25;
+    while (fits(cellsAt(fontSize + 0.25))) fontSize += 0.25;
+    return cellsAt(fontSize);
+  }
+
+  // The cells for the window as it is; small text on an upright phone
+  // suggests turning it, and the note takes room of its own.
+  const kSmallFont = 9;
+  function fitted() {
+    let cells = largest(room());
+    const small = cells.fontSize < kSmallFont && window.innerHeight > window.innerWidth;
+    if (turn.hidden === small) {
+      turn.hidden = !small;
+      cells = largest(room());
+    }
+    return cells;
+  }
+
+  function fit() {
+    let cells = fitted();
+    setFont(cells);
+    // Should the emulator lay its cells out otherwise: smaller until they
+    // fit.
+    const screen = terminal.element.querySelector(".xterm-screen");
+    const { width, height } = room();
+    for (let tries = 0; tries < 16 && cells.fontSize > 4; ++tries) {
+      if (screen.offsetWidth <= width && screen.offsetHeight <= height) break;
+      cells = cellsAt(cells.fontSize - 0.25);
+      setFont(cells);
+    }
+  }
+
+  // The emulator takes a value it already has as no change.
+  function setFont({ fontSize, lineHeight }) {
+    terminal.options.fontSize = fontSize;
+    terminal.options.lineHeight = lineHeight;
+  }
+
+  const { fontSize, lineHeight } = fitted();
   const terminal = new Terminal({
-    cols: 80,
-    rows: 25,
+    cols: kColumns,
+    rows: kRows,
     scrollback: 0,
     cursorInactiveStyle: "block",
-    fontFamily: '"DejaVu Sans Mono", "Liberation Mono", Menlo, Consolas, monospace',
-    fontSize: 16,
+    fontFamily: kFont,
+    fontSize,
+    lineHeight,
     // The sixteen colours of a PC text screen, whose palette the tutorial's
     // colour numbers come from.
     theme: {
@@ -131,20 +245,6 @@
     links = Array.from(contents.querySelectorAll("a"));
   }
 
-  // ---- The runs ----
-
-  // The run shown: the example and the program's arguments for it, its
-  // parts and number of screens, the bytes of each screen it has paused on,
-  // what it has written since its last pause, the answer to the pause it
-  // waits in, what it wrote at exit, and its state.
-  let run = null;
-  // The run that is to replace it at its first pause.
-  let coming = null;
-  // Where the learner is (1 ... the run's screens, or the end after them),
-  // and what the emulator was last handed (the same numbers; 0 for
-  // nothing yet).
-  let wanted = 1;
-  let drawn = 0;
   const endOf = (current) => current.screens + 1;
   const partOf = (screen) => run.parts.findLast((part) => part.first <= screen);
 
@@ -158,16 +258,12 @@
     return bytes;
   };
 
-  // The program's arguments for an example: each value given, as it is.
-  const argumentsOf = (example) =>
-    ["key", "plaintext"].flatMap((name) => (example[name] === null ? [] : [`--${name}`, example[name]]));
-
   // Runs the program on an example, to be shown from this screen once it
   // has paused: a promise of null then, or of the program's message when it
   // ends before, refusing its arguments.
   function launch(example, screen) {
     return new Promise((settle) => {
-      const args = argumentsOf(example);
+      const args = tutorialProgram.argumentsOf(example);
       const key = example.key === null ? null : tutorialAddress.compact(example.key);
       const current = {
         example,
@@ -251,6 +347,10 @@
     if (wanted === end) chunks.push(run.exit);
     const state = window.tutorialState;
     const at = wanted;
+    // The screen was asked for, on a move, at Start or with the page: the
+    // emulator parses it at once, as it does a write after a key typed
+    // into it, and not after a timer.
+    terminal.input("", true);
     terminal.write(joined(chunks), () => {
       if (drawn !== at || state !== window.tutorialState) return;
       showText();
@@ -275,9 +375,6 @@
 
   function goTo(where) {
     if (run === null) return;
-    // The learner asked: the emulator parses the next write at once, as it
-    // does after a key typed into it, and not after a timer.
-    terminal.input("", true);
     const end = endOf(run);
     if (wanted === end && where === end + 1) {
       launch(run.example, 1);
@@ -416,53 +513,6 @@
 
   // ---- Fitting the window ----
 
-  // The largest font at which the 80 x 25 cells fit the space beside the
-  // page's other parts; small text on an upright phone suggests turning it.
-  const kSmallFont = 9;
-  function fit() {
-    const area = box.parentElement;
-    const cells = terminal.element.querySelector(".xterm-screen");
-    const font = terminal.options.fontSize;
-    // What the box adds around the cells: its padding and border.
-    const frameWidth = box.offsetWidth - cells.offsetWidth;
-    const frameHeight = box.offsetHeight - cells.offsetHeight;
-    const gap = parseFloat(getComputedStyle(area).rowGap) || 0;
-    const largest = () => {
-      const width = area.clientWidth - frameWidth;
-      const notes = [turn, addressFault].reduce((sum, note) => sum + (note.hidden ? 0 : note.offsetHeight + gap), 0);
-      const height = area.clientHeight - frameHeight - notes;
-      const scale = Math.min(width / cells.offsetWidth, height / cells.offsetHeight);
-      return [Math.max(4, Math.floor(scale * font * 4) / 4), width, height];
-    };
-    let [fitted, width, height] = largest();
-    const small = fitted < kSmallFont && window.innerHeight > window.innerWidth;
-    if (turn.hidden === small) {
-      turn.hidden = !small;
-      [fitted, width, height] = largest();
-    }
-    setFont(fitted);
-    // Cells are whole pixels: smaller until they fit.
-    for (let tries = 0; tries < 16 && fitted > 4; ++tries) {
-      if (cells.offsetWidth <= width && cells.offsetHeight <= height) break;
-      fitted -= 0.25;
-      setFont(fitted);
-    }
-  }
-
-  // The font at this size, in rows two device pixels taller than its
-  // glyphs. The underscore lies on the font's descent line: in a row no
-  // taller than the font, rounding to whole pixels may draw it just below
-  // the row, which cuts it off; a pixel above and below leaves it room.
-  function setFont(size) {
-    const cells = terminal.element.querySelector(".xterm-screen");
-    terminal.options.fontSize = size;
-    terminal.options.lineHeight = 1;
-    // The emulator's rows are whole device pixels, rounded down: two and a
-    // half more make two.
-    const glyphs = Math.round((cells.offsetHeight * window.devicePixelRatio) / terminal.rows);
-    terminal.options.lineHeight = (glyphs + 2.5) / glyphs;
-  }
-
   let fitting = false;
   const fitSoon = () => {
     if (fitting) return;
@@ -477,6 +527,5 @@
   document.fonts?.ready.then(fitSoon);
   fit();
 
-  openAddress();
   box.focus({ preventScroll: true });
 })();

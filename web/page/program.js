@@ -43,5 +43,10 @@ const tutorialProgram = (() => {
     });
   }
 
-  return { start, check };
+  // The arguments for an example (a key and a plaintext, each null when
+  // not given): each value given, as it is.
+  const argumentsOf = (example) =>
+    ["key", "plaintext"].flatMap((name) => (example[name] === null ? [] : [`--${name}`, example[name]]));
+
+  return { start, check, argumentsOf };
 })();
