@@ -189,9 +189,12 @@ for (let load = 0; load < loads; ++load) {
     toResults.push(await timeInput(page, () => contents(page, "Results").click()));
     toIntroduction.push(await timeInput(page, () => contents(page, "Introduction").click()));
   }
-  // One's own example: Appendix B from the form, started.
-  await page.getByLabel("Fill in a published example").selectOption({ label: "FIPS-197, Appendix B" });
-  starts.push(await timeInput(page, () => page.getByRole("button", { name: "Start" }).click()));
+  // One's own example: Appendix B from the form, started (where the site
+  // has the form: AES_TUTORIAL_SITE may name an older one).
+  if ((await page.locator("#own-form").count()) > 0) {
+    await page.getByLabel("Fill in a published example").selectOption({ label: "FIPS-197, Appendix B" });
+    starts.push(await timeInput(page, () => page.getByRole("button", { name: "Start" }).click()));
+  }
   await context.close();
 }
 for (let load = 0; load < loads; ++load) {
@@ -236,7 +239,7 @@ const timed = (what, samples) => {
 for (const [name, times] of Object.entries(loadPhases).sort((a, b) => median(a[1]) - median(b[1]))) {
   row(`page load: ${name}, median (ms)`, ms(median(times)));
 }
-timed("Start of one's own example to its first screen", starts);
+if (starts.length > 0) timed("Start of one's own example to its first screen", starts);
 timed("back a screen", back);
 timed("jump from screen 1 to the results", toResults);
 timed("jump from the results to screen 1", toIntroduction);
