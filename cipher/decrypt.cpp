@@ -6,9 +6,9 @@
 #include "cipher/round.hpp"
 #include "cipher/tables.hpp"
 
-int rijndaelDecrypt(BlockMatrix& a, int /*keyBits*/, int /*blockBits*/, const RoundKeyArray& rk) {
+int rijndaelDecrypt(BlockMatrix& a, int keyBits, int /*blockBits*/, const RoundKeyArray& rk) {
   constexpr std::uint8_t BC = 4;
-  constexpr int ROUNDS = 10;
+  const int ROUNDS = roundsFor(keyBits);
 
   // Undo the final round, which has no column mixing.
   KeyAddition(a, rk[ROUNDS], BC);

@@ -315,10 +315,10 @@ void drawFinalKeyAdditionScreen(BlockMatrix& a, const BlockMatrix& k, std::uint8
 
 }  // namespace
 
-int rijndaelEncrypt(BlockMatrix& a, int /*keyBits*/, int /*blockBits*/, const RoundKeyArray& rk) {
-  // Only the 128-bit key and block exist here, whatever the caller says.
+int rijndaelEncrypt(BlockMatrix& a, int keyBits, int /*blockBits*/, const RoundKeyArray& rk) {
+  // The block is 128 bits whatever the key; the key's size sets the rounds.
   constexpr int BC = 4;
-  constexpr int ROUNDS = 10;
+  const int ROUNDS = roundsFor(keyBits);
   // The bits of the last inverse shown, which each round's LT screen works
   // through.
   BitVector X{};

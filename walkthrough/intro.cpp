@@ -85,12 +85,34 @@ constexpr const char* kScreen4[] = {
     "  \n",
 };
 
-constexpr const char* kScreen5[] = {
+// The plan, for each size of key. The block is 128 bits whatever the key,
+// which a longer key's plan says in a line of its own.
+constexpr const char* kScreen5For128[] = {
     "  In this tutorial we will learn step by step how Rijndael works ,\n",
     "  with a plain text  B  of 128 bits and  a  key K of 128 bits.\n",
     "  We are going to see it in two parts:\n\n",
     "    1) key schedule to provide K[r].\n",
     "    2) Encryption  (10 rounds in 128 bits case).\n\n",
+    "  We are going to use the plain text B \n\n",
+};
+
+constexpr const char* kScreen5For192[] = {
+    "  In this tutorial we will learn step by step how Rijndael works ,\n",
+    "  with a plain text  B  of 128 bits and  a  key K of 192 bits.\n",
+    "  The block stays 128 bits whatever the key: only the key is longer.\n",
+    "  We are going to see it in two parts:\n\n",
+    "    1) key schedule to provide K[r].\n",
+    "    2) Encryption  (12 rounds in 192 bits case).\n\n",
+    "  We are going to use the plain text B \n\n",
+};
+
+constexpr const char* kScreen5For256[] = {
+    "  In this tutorial we will learn step by step how Rijndael works ,\n",
+    "  with a plain text  B  of 128 bits and  a  key K of 256 bits.\n",
+    "  The block stays 128 bits whatever the key: only the key is longer.\n",
+    "  We are going to see it in two parts:\n\n",
+    "    1) key schedule to provide K[r].\n",
+    "    2) Encryption  (14 rounds in 256 bits case).\n\n",
     "  We are going to use the plain text B \n\n",
 };
 
@@ -149,7 +171,17 @@ void printDigits(const std::uint8_t* bytes, int count) {
 }
 
 void drawPlanScreen(const Example& example) {
-  drawFixedScreen(kScreen5);
+  switch (keyColumns(8 * example.keyBytes)) {
+    case 6:
+      drawFixedScreen(kScreen5For192);
+      break;
+    case 8:
+      drawFixedScreen(kScreen5For256);
+      break;
+    default:
+      drawFixedScreen(kScreen5For128);
+      break;
+  }
   std::uint8_t block[16];
   for (int n = 0; n < 16; ++n) {
     block[n] = example.plaintext[n % 4][n / 4];
@@ -183,14 +215,14 @@ void showIntroduction(const Example& example) {
   drawPlanScreen(example);
 }
 
-void showResults(BlockMatrix& A, const RoundKeyArray& W) {
+void showResults(BlockMatrix& A, const RoundKeyArray& W, int keyBits) {
   console::printf("\n\n\n");
   console::printf("    Cipher Text  ");
   printBytes(A);
   console::printf("\n\n\n");
   console::printf("  The decipher procces applies the inverse transformations.\n");
   console::printf("  \n\n");
-  rijndaelDecrypt(A, 128, 128, W);
+  rijndaelDecrypt(A, keyBits, 128, W);
   console::printf("\n");
   console::printf(" Decipher Text  ");
   printBytes(A);

@@ -8,6 +8,7 @@
 // plaintext.
 void showIntroduction(const Example& example);
 
-// The results: the ciphertext in A, its quiet decryption with W, the
-// plaintext it gives back, and the end prompt.
-void showResults(BlockMatrix& A, const RoundKeyArray& W);
+// The results: the ciphertext in A, its quiet decryption with the round
+// keys W of a keyBits-bit key, the plaintext it gives back, and the end
+// prompt.
+void showResults(BlockMatrix& A, const RoundKeyArray& W, int keyBits);

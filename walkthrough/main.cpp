@@ -20,7 +20,10 @@ int main(int argc, char** argv) {
     return answerRequest(request, message);
   }
 
-  BlockMatrix clave = keyMatrix(example);
+  // 128, 192 or 256: the key's size selects the rounds; the block is
+  // always 128 bits.
+  const int keyBits = 8 * example.keyBytes;
+  KeyMatrix clave = keyMatrix(example);
   BlockMatrix A = example.plaintext;
   RoundKeyArray W;
 
@@ -29,11 +32,11 @@ int main(int argc, char** argv) {
 
   std::memset(&W, 0, sizeof W);
   console::clrscr();
-  rijndaelKeySched(clave, 128, 128, W);
+  rijndaelKeySched(clave, keyBits, 128, W);
   console::textcolor(14);
-  rijndaelEncrypt(A, 128, 128, W);
+  rijndaelEncrypt(A, keyBits, 128, W);
   console::textcolor(15);
 
-  showResults(A, W);
+  showResults(A, W, keyBits);
   return 0;
 }

@@ -22,7 +22,8 @@ constexpr char kHelp[] =
     "Enter to go on to the next screen.\n"
     "\n"
     "Options:\n"
-    "  --key HEX        the cipher key: 32 hex digits, 128 bits\n"
+    "  --key HEX        the cipher key: 32, 48 or 64 hex digits, for AES-128,\n"
+    "                   AES-192 or AES-256 (128, 192 or 256 bits)\n"
     "  --plaintext HEX  the block to encipher: 32 hex digits, 128 bits\n"
     "  --help           print this help and exit\n"
     "  --version        print the version and exit\n"
@@ -37,6 +38,10 @@ constexpr char kHelp[] =
     "The example of FIPS-197, Appendix B:\n"
     "  aes-tutorial --key \"2b7e1516 28aed2a6 abf71588 09cf4f3c\" --plaintext \"3243f6a8 "
     "885a308d 313198a2 e0370734\"\n"
+    "The example of FIPS-197, Appendix C.3, with a 256-bit key:\n"
+    "  aes-tutorial --key "
+    "000102030405060708090a0b0c0d0e0f101112131415161718191a1b1c1d1e1f --plaintext "
+    "00112233445566778899aabbccddeeff\n"
     "\n"
     "Exit status: 0 at the end of the tutorial, 2 for a bad command line.\n";
 
@@ -105,7 +110,7 @@ int hexDigit(char c) {
   return -1;
 }
 
-// A value's digits: the first room bytes kept, every digit counted.
+// A value's digits: the first kMaxKeyBytes bytes kept, every digit counted.
 struct Digits {
   std::uint8_t bytes[kMaxKeyBytes];
   std::size_t count;
@@ -140,15 +145,8 @@ bool readDigits(const char* option, const char* text, Digits& digits, Message& m
   return true;
 }
 
-// The sizes a key may have in Rijndael, and whether the tutorial teaches
-// them yet.
-struct KeySize {
-  std::size_t digits;
-  const char* cipher;
-  bool taught;
-};
-constexpr KeySize kKeySizes[] = {
-    {32, "AES-128", true}, {48, "AES-192", false}, {64, "AES-256", false}};
+// The sizes a key may have in AES: 128, 192 and 256 bits.
+constexpr std::size_t kKeyDigits[] = {32, 48, 64};
 
 constexpr std::size_t kBlockDigits = 32;
 
@@ -175,20 +173,15 @@ bool readKey(const char* option, const char* text, Example& example, Message& me
   if (!readDigits(option, text, digits, message)) {
     return false;
   }
-  for (const KeySize& size : kKeySizes) {
-    if (digits.count != size.digits) {
-      continue;
+  for (const std::size_t size : kKeyDigits) {
+    if (digits.count == size) {
+      std::memcpy(example.key.data(), digits.bytes, digits.count / 2);
+      example.keyBytes = static_cast<int>(digits.count / 2);
+      return true;
     }
-    if (!size.taught) {
-      fault(message, "%s: %s make an %s key, not taught yet; a key is 32 hex digits (16 bytes)",
-            option, counted(digits.count).text, size.cipher);
-      return false;
-    }
-    std::memcpy(example.key.data(), digits.bytes, digits.count / 2);
-    example.keyBytes = static_cast<int>(digits.count / 2);
-    return true;
   }
-  fault(message, "%s: %s; a key is 32 hex digits (16 bytes)", option, counted(digits.count).text);
+  fault(message, "%s: %s; a key is 32, 48 or 64 hex digits (16, 24 or 32 bytes)", option,
+        counted(digits.count).text);
   return false;
 }
 
@@ -208,15 +201,23 @@ bool readPlaintext(const char* option, const char* text, Example& example, Messa
   return true;
 }
 
-// Fewer digits than any value has: what is left of a value that the shell
-// split at its blanks.
+// Fewer digits than a block or the shortest key has: what is left of a
+// value that the shell split at its blanks.
 bool tooShort(const char* text) {
   std::size_t count = 0;
   for (const char* c = text; *c != '\0'; ++c) {
     count += hexDigit(*c) >= 0 ? 1 : 0;
   }
-  return count < kBlockDigits && count < kKeySizes[0].digits;
+  return count < kBlockDigits && count < kKeyDigits[0];
 }
+
+// The words of the command line, argv[1] onwards; null past the last one.
+struct Words {
+  int count;
+  const char* const* argv;
+
+  const char* at(int n) const { return n < count ? argv[n] : nullptr; }
+};
 
 // ------------------------------------------------------------ the options
 
@@ -244,6 +245,32 @@ const Option* findOption(const char* word, std::size_t length) {
 
 bool isOption(const char* word) {
   return word[0] == '-' && word[1] != '\0';
+}
+
+// Reads the value of --key or --plaintext, after its '=' or in the next
+// word, which n then moves to.
+Request readValue(const Option& option, const char* equals, const Words& words, int& n,
+                  Example& example, Message& message) {
+  const char* value = equals != nullptr ? equals + 1 : words.at(n + 1);
+  if (equals == nullptr) {
+    if (value == nullptr || startsWith(value, "--")) {
+      return fault(message, "%s: missing value", option.name);
+    }
+    ++n;
+  }
+  // The rest of a value typed with blanks and without quotes follows it as
+  // words of their own.
+  int pieces = 1;
+  while (words.at(n + pieces) != nullptr && !isOption(words.at(n + pieces))) {
+    ++pieces;
+  }
+  if (pieces > 1 && tooShort(value)) {
+    return fault(message, "%s: the value is split into %d words; put it in quotes", option.name,
+                 pieces);
+  }
+  const bool read = option.kind == Kind::kKey ? readKey(option.name, value, example, message)
+                                              : readPlaintext(option.name, value, example, message);
+  return read ? Request::kRun : Request::kUsageError;
 }
 
 // The published example: key and plaintext alike the bytes 00 01 ... 0F.
@@ -274,9 +301,8 @@ Request readArguments(int argc, const char* const* argv, Example& example, char*
   }
   example = publishedExample();
   bool given[2] = {false, false};
-  const int count = argv == nullptr ? 0 : argc;
-  for (int n = 1; n < count && argv[n] != nullptr; ++n) {
-    const char* word = argv[n];
+  const Words words{argv == nullptr ? 0 : argc, argv};
+  for (int n = 1; const char* word = words.at(n); ++n) {
     if (!isOption(word)) {
       return fault(message, "'%s' is not an option", shown(word, std::strlen(word)).text);
     }
@@ -298,37 +324,18 @@ Request readArguments(int argc, const char* const* argv, Example& example, char*
       return fault(message, "%s: given twice", option->name);
     }
     seen = true;
-    const char* value = equals != nullptr ? equals + 1 : nullptr;
-    if (value == nullptr) {
-      if (n + 1 >= count || argv[n + 1] == nullptr || startsWith(argv[n + 1], "--")) {
-        return fault(message, "%s: missing value", option->name);
-      }
-      value = argv[++n];
-    }
-    // The rest of a value typed with blanks and without quotes follows it
-    // as words of their own.
-    int words = 1;
-    while (n + words < count && argv[n + words] != nullptr && !isOption(argv[n + words])) {
-      ++words;
-    }
-    if (words > 1 && tooShort(value)) {
-      return fault(message, "%s: the value is split into %d words; put it in quotes", option->name,
-                   words);
-    }
-    const bool read = option->kind == Kind::kKey
-                          ? readKey(option->name, value, example, message)
-                          : readPlaintext(option->name, value, example, message);
-    if (!read) {
-      return Request::kUsageError;
+    const Request read = readValue(*option, equals, words, n, example, message);
+    if (read != Request::kRun) {
+      return read;
     }
   }
   example.published = isPublished(example);
   return Request::kRun;
 }
 
-BlockMatrix keyMatrix(const Example& example) {
-  BlockMatrix m{};
-  for (int n = 0; n < 16; ++n) {
+KeyMatrix keyMatrix(const Example& example) {
+  KeyMatrix m{};
+  for (int n = 0; n < example.keyBytes; ++n) {
     m[n % 4][n / 4] = example.key[static_cast<std::size_t>(n)];
   }
   return m;

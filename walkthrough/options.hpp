@@ -18,7 +18,7 @@ constexpr int kMaxKeyBytes = 32;
 // What the run teaches: a key and a plaintext block.
 struct Example {
   std::array<std::uint8_t, kMaxKeyBytes> key;  // the first keyBytes bytes, in order
-  int keyBytes;                                // 16: the tutorial teaches 128-bit keys
+  int keyBytes;                                // 16, 24 or 32: AES-128, AES-192 or AES-256
   BlockMatrix plaintext;                       // column by column
   bool published;  // key and plaintext both the published bytes 00 01 ... 0F
 };
@@ -37,9 +37,9 @@ constexpr std::size_t kMessageSize = 160;
 Request readArguments(int argc, const char* const* argv, Example& example, char* message,
                       std::size_t size);
 
-// The key's first 16 bytes laid out column by column, as the key schedule
-// takes a 128-bit key.
-BlockMatrix keyMatrix(const Example& example);
+// The key's bytes laid out column by column, as the key schedule takes
+// them: 4, 6 or 8 columns.
+KeyMatrix keyMatrix(const Example& example);
 
 // Answers a request other than kRun on standard output or standard error,
 // and returns the exit status: 0 for the help and the version, 2 for a usage

@@ -1,8 +1,8 @@
-// Published AES-128 values of FIPS-197, for any test that needs known round
-// keys, plaintexts and ciphertexts, and the known answers made of them: the
-// one place the cipher and walkthrough tests take them from. They are
-// written as the appendices print them, as hexadecimal byte strings in byte
-// order.
+// Published values of FIPS-197, for any test that needs known round keys,
+// plaintexts, ciphertexts and the values of every round, and the known
+// answers made of them: the one place the cipher, walkthrough and screen
+// tests take them from. They are written as the appendices print them, as
+// hexadecimal byte strings in byte order.
 #pragma once
 
 #include <array>
@@ -128,35 +128,173 @@ inline constexpr RoundKeyStrings appendixC1RoundKeys = {{
 inline constexpr ByteString appendixC1Plaintext = hex("00112233445566778899aabbccddeeff");
 inline constexpr ByteString appendixC1Ciphertext = hex("69c4e0d86a7b0430d8cdb78070b4c55a");
 
-// ---- Known answers ------------------------------------------------------------
+// ---- Appendix A.2: key 8e73b0f7 da0e6452 c810f32b 809079e5 62f8ead2 522c6b7b ----
+// ---- Appendix A.3: key 603deb10 15ca71be 2b73aef0 857d7781
+//                        1f352c07 3b6108d7 2d9810a3 0914dff4 ---------------------
+// The key is the first Nk words of its expansion.
 
-// A plaintext, the round keys it is enciphered with, and its ciphertext.
-struct KnownAnswer {
-  const char* name;
-  const RoundKeyStrings& roundKeys;
-  ByteString plaintext;
-  ByteString ciphertext;
+// Appendix A.2, the expanded key w[0] ... w[51], four words a round key.
+inline constexpr std::array<ByteString, 13> appendixA2RoundKeys = {{
+    hex("8e73b0f7 da0e6452 c810f32b 809079e5"),  // w[0] ... w[3]
+    hex("62f8ead2 522c6b7b fe0c91f7 2402f5a5"),  // w[4] ... w[7]
+    hex("ec12068e 6c827f6b 0e7a95b9 5c56fec2"),  // w[8] ... w[11]
+    hex("4db7b4bd 69b54118 85a74796 e92538fd"),  // w[12] ... w[15]
+    hex("e75fad44 bb095386 485af057 21efb14f"),  // w[16] ... w[19]
+    hex("a448f6d9 4d6dce24 aa326360 113b30e6"),  // w[20] ... w[23]
+    hex("a25e7ed5 83b1cf9a 27f93943 6a94f767"),  // w[24] ... w[27]
+    hex("c0a69407 d19da4e1 ec1786eb 6fa64971"),  // w[28] ... w[31]
+    hex("485f7032 22cb8755 e26d1352 33f0b7b3"),  // w[32] ... w[35]
+    hex("40beeb28 2f18a259 6747d26b 458c553e"),  // w[36] ... w[39]
+    hex("a7e1466c 9411f1df 821f750a ad07d753"),  // w[40] ... w[43]
+    hex("ca400538 8fcc5006 282d166a bc3ce7b5"),  // w[44] ... w[47]
+    hex("e98ba06f 448c773c 8ecc7204 01002202"),  // w[48] ... w[51]
+}};
+
+// Appendix A.3, the expanded key w[0] ... w[59], four words a round key.
+inline constexpr std::array<ByteString, 15> appendixA3RoundKeys = {{
+    hex("603deb10 15ca71be 2b73aef0 857d7781"),  // w[0] ... w[3]
+    hex("1f352c07 3b6108d7 2d9810a3 0914dff4"),  // w[4] ... w[7]
+    hex("9ba35411 8e6925af a51a8b5f 2067fcde"),  // w[8] ... w[11]
+    hex("a8b09c1a 93d194cd be49846e b75d5b9a"),  // w[12] ... w[15]
+    hex("d59aecb8 5bf3c917 fee94248 de8ebe96"),  // w[16] ... w[19]
+    hex("b5a9328a 2678a647 98312229 2f6c79b3"),  // w[20] ... w[23]
+    hex("812c81ad dadf48ba 24360af2 fab8b464"),  // w[24] ... w[27]
+    hex("98c5bfc9 bebd198e 268c3ba7 09e04214"),  // w[28] ... w[31]
+    hex("68007bac b2df3316 96e939e4 6c518d80"),  // w[32] ... w[35]
+    hex("c814e204 76a9fb8a 5025c02d 59c58239"),  // w[36] ... w[39]
+    hex("de136967 6ccc5a71 fa256395 9674ee15"),  // w[40] ... w[43]
+    hex("5886ca5d 2e2f31d7 7e0af1fa 27cf73c3"),  // w[44] ... w[47]
+    hex("749c47ab 18501dda e2757e4f 7401905a"),  // w[48] ... w[51]
+    hex("cafaaae3 e4d59b34 9adf6ace bd10190d"),  // w[52] ... w[55]
+    hex("fe4890d1 e6188d0b 046df344 706c631e"),  // w[56] ... w[59]
+}};
+
+// ---- Appendix C.2: key 00 01 ... 17; Appendix C.3: key 00 01 ... 1f --------------
+// Both encipher the plaintext of Appendix C.1.
+
+// What the appendix prints for a standard round r: the state at its start,
+// after SubBytes, after ShiftRows and after MixColumns.
+struct RoundValues {
+  ByteString start;
+  ByteString sBox;
+  ByteString sRow;
+  ByteString mCol;
 };
 
-// Names the case in test listings instead of dumping its bytes.
-inline void PrintTo(const KnownAnswer& answer, std::ostream* os) {
-  *os << answer.name;
-}
-
-// The tutorial's own example: key and plaintext 00 01 ... 0f. The key is the
-// one of Appendix C.1; the ciphertext is the first entry of the Rijndael ECB
-// known-answer values published with the algorithm.
-inline constexpr KnownAnswer kTutorialExample = {"TutorialExample", appendixC1RoundKeys,
-                                                 hex("00010203 04050607 08090a0b 0c0d0e0f"),
-                                                 hex("0a940bb5 416ef045 f1c39458 c653ea5a")};
-
-inline constexpr KnownAnswer kKnownAnswers[] = {
-    kTutorialExample,
-    // FIPS-197, Appendix C.1.
-    {"Fips197AppendixC1", appendixC1RoundKeys, appendixC1Plaintext, appendixC1Ciphertext},
-    // FIPS-197, Appendix B, with the round keys of Appendix A.1.
-    {"Fips197AppendixB", appendixA1RoundKeys, appendixBPlaintext, appendixBCiphertext},
+// The final round has no MixColumns.
+struct FinalRoundValues {
+  ByteString start;
+  ByteString sBox;
+  ByteString sRow;
 };
+
+// Appendix C.2, round[0].ik_sch and round[1] ... round[12].k_sch.
+inline constexpr std::array<ByteString, 13> appendixC2RoundKeys = {{
+    hex("000102030405060708090a0b0c0d0e0f"),  // round[0]
+    hex("10111213141516175846f2f95c43f4fe"),  // round[1]
+    hex("544afef55847f0fa4856e2e95c43f4fe"),  // round[2]
+    hex("40f949b31cbabd4d48f043b810b7b342"),  // round[3]
+    hex("58e151ab04a2a5557effb5416245080c"),  // round[4]
+    hex("2ab54bb43a02f8f662e3a95d66410c08"),  // round[5]
+    hex("f501857297448d7ebdf1c6ca87f33e3c"),  // round[6]
+    hex("e510976183519b6934157c9ea351f1e0"),  // round[7]
+    hex("1ea0372a995309167c439e77ff12051e"),  // round[8]
+    hex("dd7e0e887e2fff68608fc842f9dcc154"),  // round[9]
+    hex("859f5f237a8d5a3dc0c02952beefd63a"),  // round[10]
+    hex("de601e7827bcdf2ca223800fd8aeda32"),  // round[11]
+    hex("a4970a331a78dc09c418c271e3a41d5d"),  // round[12]
+}};
+
+// Appendix C.2, round[1] ... round[11]: start, s_box, s_row, m_col.
+inline constexpr std::array<RoundValues, 11> appendixC2Rounds = {{
+    {hex("00102030405060708090a0b0c0d0e0f0"), hex("63cab7040953d051cd60e0e7ba70e18c"),
+     hex("6353e08c0960e104cd70b751bacad0e7"), hex("5f72641557f5bc92f7be3b291db9f91a")},  // round[1]
+    {hex("4f63760643e0aa85aff8c9d041fa0de4"), hex("84fb386f1ae1ac977941dd70832dd769"),
+     hex("84e1dd691a41d76f792d389783fbac70"), hex("9f487f794f955f662afc86abd7f1ab29")},  // round[2]
+    {hex("cb02818c17d2af9c62aa64428bb25fd7"), hex("1f770c64f0b579deaaac432c3d37cf0e"),
+     hex("1fb5430ef0accf64aa370cde3d77792c"), hex("b7a53ecbbf9d75a0c40efc79b674cc11")},  // round[3]
+    {hex("f75c7778a327c8ed8cfebfc1a6c37f53"), hex("684af5bc0acce85564bb0878242ed2ed"),
+     hex("68cc08ed0abbd2bc642ef555244ae878"), hex("7a1e98bdacb6d1141a6944dd06eb2d3e")},  // round[4]
+    {hex("22ffc916a81474416496f19c64ae2532"), hex("9316dd47c2fa92834390a1de43e43f23"),
+     hex("93faa123c2903f4743e4dd83431692de"), hex("aaa755b34cffe57cef6f98e1f01c13e6")},  // round[5]
+    {hex("80121e0776fd1d8a8d8c31bc965d1fee"), hex("cdc972c53854a47e5d64c765904cc028"),
+     hex("cd54c7283864c0c55d4c727e90c9a465"), hex("921f748fd96e937d622d7725ba8ba50c")},  // round[6]
+    {hex("671ef1fd4e2a1e03dfdcb1ef3d789b30"), hex("8572a1542fe5727b9e86c8df27bc1404"),
+     hex("85e5c8042f8614549ebca17b277272df"), hex("e913e7b18f507d4b227ef652758acbcc")},  // round[7]
+    {hex("0c0370d00c01e622166b8accd6db3a2c"), hex("fe7b5170fe7c8e93477f7e4bf6b98071"),
+     hex("fe7c7e71fe7f807047b95193f67b8e4b"), hex("6cf5edf996eb0a069c4ef21cbfc25762")},  // round[8]
+    {hex("7255dad30fb80310e00d6c6b40d0527c"), hex("40fc5766766c7bcae1d7507f09700010"),
+     hex("406c501076d70066e17057ca09fc7b7f"), hex("7478bcdce8a50b81d4327a9009188262")},  // round[9]
+    {hex("a906b254968af4e9b4bdb2d2f0c44336"), hex("d36f3720907ebf1e8d7a37b58c1c1a05"),
+     hex("d37e3705907a1a208d1c371e8c6fbfb5"),
+     hex("0d73cc2d8f6abe8b0cf2dd9bb83d422e")},  // round[10]
+    {hex("88ec930ef5e7e4b6cc32f4c906d29414"), hex("c4cedcabe694694e4b23bfdd6fb522fa"),
+     hex("c494bffae62322ab4bb5dc4e6fce69dd"),
+     hex("71d720933b6d677dc00b8f28238e0fb7")},  // round[11]
+}};
+// Appendix C.2, round[12], which has no m_col, and the output.
+inline constexpr FinalRoundValues appendixC2FinalRound = {hex("afb73eeb1cd1b85162280f27fb20d585"),
+                                                          hex("79a9b2e99c3e6cd1aa3476cc0fb70397"),
+                                                          hex("793e76979c3403e9aab7b2d10fa96ccc")};
+inline constexpr ByteString appendixC2Ciphertext = hex("dda97ca4 864cdfe0 6eaf70a0 ec0d7191");
+
+// Appendix C.3, round[0].ik_sch and round[1] ... round[14].k_sch.
+inline constexpr std::array<ByteString, 15> appendixC3RoundKeys = {{
+    hex("000102030405060708090a0b0c0d0e0f"),  // round[0]
+    hex("101112131415161718191a1b1c1d1e1f"),  // round[1]
+    hex("a573c29fa176c498a97fce93a572c09c"),  // round[2]
+    hex("1651a8cd0244beda1a5da4c10640bade"),  // round[3]
+    hex("ae87dff00ff11b68a68ed5fb03fc1567"),  // round[4]
+    hex("6de1f1486fa54f9275f8eb5373b8518d"),  // round[5]
+    hex("c656827fc9a799176f294cec6cd5598b"),  // round[6]
+    hex("3de23a75524775e727bf9eb45407cf39"),  // round[7]
+    hex("0bdc905fc27b0948ad5245a4c1871c2f"),  // round[8]
+    hex("45f5a66017b2d387300d4d33640a820a"),  // round[9]
+    hex("7ccff71cbeb4fe5413e6bbf0d261a7df"),  // round[10]
+    hex("f01afafee7a82979d7a5644ab3afe640"),  // round[11]
+    hex("2541fe719bf500258813bbd55a721c0a"),  // round[12]
+    hex("4e5a6699a9f24fe07e572baacdf8cdea"),  // round[13]
+    hex("24fc79ccbf0979e9371ac23c6d68de36"),  // round[14]
+}};
+
+// Appendix C.3, round[1] ... round[13]: start, s_box, s_row, m_col.
+inline constexpr std::array<RoundValues, 13> appendixC3Rounds = {{
+    {hex("00102030405060708090a0b0c0d0e0f0"), hex("63cab7040953d051cd60e0e7ba70e18c"),
+     hex("6353e08c0960e104cd70b751bacad0e7"), hex("5f72641557f5bc92f7be3b291db9f91a")},  // round[1]
+    {hex("4f63760643e0aa85efa7213201a4e705"), hex("84fb386f1ae1ac97df5cfd237c49946b"),
+     hex("84e1fd6b1a5c946fdf4938977cfbac23"), hex("bd2a395d2b6ac438d192443e615da195")},  // round[2]
+    {hex("1859fbc28a1c00a078ed8aadc42f6109"), hex("adcb0f257e9c63e0bc557e951c15ef01"),
+     hex("ad9c7e017e55ef25bc150fe01ccb6395"), hex("810dce0cc9db8172b3678c1e88a1b5bd")},  // round[3]
+    {hex("975c66c1cb9f3fa8a93a28df8ee10f63"), hex("884a33781fdb75c2d380349e19f876fb"),
+     hex("88db34fb1f807678d3f833c2194a759e"), hex("b2822d81abe6fb275faf103a078c0033")},  // round[4]
+    {hex("1c05f271a417e04ff921c5c104701554"), hex("9c6b89a349f0e18499fda678f2515920"),
+     hex("9cf0a62049fd59a399518984f26be178"), hex("aeb65ba974e0f822d73f567bdb64c877")},  // round[5]
+    {hex("c357aae11b45b7b0a2c7bd28a8dc99fa"), hex("2e5bacf8af6ea9e73ac67a34c286ee2d"),
+     hex("2e6e7a2dafc6eef83a86ace7c25ba934"), hex("b951c33c02e9bd29ae25cdb1efa08cc7")},  // round[6]
+    {hex("7f074143cb4e243ec10c815d8375d54c"), hex("d2c5831a1f2f36b278fe0c4cec9d0329"),
+     hex("d22f0c291ffe031a789d83b2ecc5364c"), hex("ebb19e1c3ee7c9e87d7535e9ed6b9144")},  // round[7]
+    {hex("d653a4696ca0bc0f5acaab5db96c5e7d"), hex("f6ed49f950e06576be74624c565058ff"),
+     hex("f6e062ff507458f9be50497656ed654c"), hex("5174c8669da98435a8b3e62ca974a5ea")},  // round[8]
+    {hex("5aa858395fd28d7d05e1a38868f3b9c5"), hex("bec26a12cfb55dff6bf80ac4450d56a6"),
+     hex("beb50aa6cff856126b0d6aff45c25dc4"), hex("0f77ee31d2ccadc05430a83f4ef96ac3")},  // round[9]
+    {hex("4a824851c57e7e47643de50c2af3e8c9"), hex("d61352d1a6f3f3a04327d9fee50d9bdd"),
+     hex("d6f3d9dda6279bd1430d52a0e513f3fe"),
+     hex("bd86f0ea748fc4f4630f11c1e9331233")},  // round[10]
+    {hex("c14907f6ca3b3aa070e9aa313b52b5ec"), hex("783bc54274e280e0511eacc7e200d5ce"),
+     hex("78e2acce741ed5425100c5e0e23b80c7"),
+     hex("af8690415d6e1dd387e5fbedd5c89013")},  // round[11]
+    {hex("5f9c6abfbac634aa50409fa766677653"), hex("cfde0208f4b418ac5309db5c338538ed"),
+     hex("cfb4dbedf4093808538502ac33de185c"),
+     hex("7427fae4d8a695269ce83d315be0392b")},  // round[12]
+    {hex("516604954353950314fb86e401922521"), hex("d133f22a1aed2a7bfa0f44697c4f3ffd"),
+     hex("d1ed44fd1a0f3f2afa4ff27b7c332a69"),
+     hex("2c21a820306f154ab712c75eee0da04f")},  // round[13]
+}};
+// Appendix C.3, round[14], which has no m_col, and the output.
+inline constexpr FinalRoundValues appendixC3FinalRound = {hex("627bceb9999d5aaac945ecf423f56da5"),
+                                                          hex("aa218b56ee5ebeacdd6ecebf26e63c06"),
+                                                          hex("aa5ece06ee6e3c56dde68bac2621bebf")};
+inline constexpr ByteString appendixC3Ciphertext = hex("8ea2b7ca 516745bf eafc4990 4b496089");
 
 // ---- Placing byte strings in the cipher's matrices -----------------------------
 
@@ -169,12 +307,53 @@ constexpr BlockMatrix toMatrix(const ByteString& bytes) {
   return m;
 }
 
-constexpr RoundKeyArray toRoundKeys(const RoundKeyStrings& keys) {
+// K[0] ... K[N - 1] into a round-key array; the ones after stay zero.
+template <std::size_t N>
+constexpr RoundKeyArray toRoundKeys(const std::array<ByteString, N>& keys) {
   RoundKeyArray rk{};
-  for (int r = 0; r < 11; r++) {
+  for (std::size_t r = 0; r < N; r++) {
     rk[r] = toMatrix(keys[r]);
   }
   return rk;
 }
+
+// ---- Known answers ------------------------------------------------------------
+
+// A plaintext, the round keys of a keyBits-bit key it is enciphered with,
+// and its ciphertext.
+struct KnownAnswer {
+  const char* name;
+  int keyBits;
+  RoundKeyArray roundKeys;
+  ByteString plaintext;
+  ByteString ciphertext;
+};
+
+// Names the case in test listings instead of dumping its bytes.
+inline void PrintTo(const KnownAnswer& answer, std::ostream* os) {
+  *os << answer.name;
+}
+
+// The tutorial's own example: key and plaintext 00 01 ... 0f. The key is the
+// one of Appendix C.1; the ciphertext is the first entry of the Rijndael ECB
+// known-answer values published with the algorithm.
+inline constexpr KnownAnswer kTutorialExample = {
+    "TutorialExample", 128, toRoundKeys(appendixC1RoundKeys),
+    hex("00010203 04050607 08090a0b 0c0d0e0f"), hex("0a940bb5 416ef045 f1c39458 c653ea5a")};
+
+inline constexpr KnownAnswer kKnownAnswers[] = {
+    kTutorialExample,
+    // FIPS-197, Appendix C.1.
+    {"Fips197AppendixC1", 128, toRoundKeys(appendixC1RoundKeys), appendixC1Plaintext,
+     appendixC1Ciphertext},
+    // FIPS-197, Appendix B, with the round keys of Appendix A.1.
+    {"Fips197AppendixB", 128, toRoundKeys(appendixA1RoundKeys), appendixBPlaintext,
+     appendixBCiphertext},
+    // FIPS-197, Appendices C.2 and C.3: AES-192 and AES-256.
+    {"Fips197AppendixC2", 192, toRoundKeys(appendixC2RoundKeys), appendixC1Plaintext,
+     appendixC2Ciphertext},
+    {"Fips197AppendixC3", 256, toRoundKeys(appendixC3RoundKeys), appendixC1Plaintext,
+     appendixC3Ciphertext},
+};
 
 }  // namespace fips197

@@ -17,6 +17,42 @@ constexpr int kEncryptScreens = 49;
 constexpr int kPauses = 78;
 static_assert(kIntroScreens + kKeySchedScreens + kEncryptScreens + 1 == kPauses);
 
+// The runs of the three key sizes, AES-128, AES-192 and AES-256 (the block
+// is 128 bits in each), and the pause, numbered from 1, at which each part
+// of the run starts: the introduction at 1, the key schedule at 6, then the
+// initial key addition, round r at firstRound + 5 (r - 1) (its
+// BYTE-SUBSTITUTION screen), the final round and the results.
+struct KeySize {
+  int keyBits;
+  int rounds;           // Nr
+  int keySchedScreens;  // explanation, rule, key, and each pass's screens to the last word
+  int encryptScreens;   // 1 + 5 (Nr - 1) + 3
+  int pauses;           // one per screen, the results screen's included
+  int keySchedule;
+  int initialKeyAddition;
+  int firstRound;
+  int finalRound;
+  int results;
+};
+
+constexpr KeySize kAes128 = {128, 10, 23, 49, 78, 6, 29, 30, 75, 78};
+constexpr KeySize kAes192 = {192, 12, 26, 59, 91, 6, 32, 33, 88, 91};
+constexpr KeySize kAes256 = {256, 14, 29, 69, 104, 6, 35, 36, 101, 104};
+
+constexpr bool partsFollowOneAnother(const KeySize& size) {
+  return size.encryptScreens == 5 * size.rounds - 1 &&
+         size.pauses == kIntroScreens + size.keySchedScreens + size.encryptScreens + 1 &&
+         size.keySchedule == kIntroScreens + 1 &&
+         size.initialKeyAddition == size.keySchedule + size.keySchedScreens &&
+         size.firstRound == size.initialKeyAddition + 1 &&
+         size.finalRound == size.firstRound + 5 * (size.rounds - 1) &&
+         size.results == size.finalRound + 3 && size.results == size.pauses;
+}
+static_assert(partsFollowOneAnother(kAes128) && partsFollowOneAnother(kAes192) &&
+              partsFollowOneAnother(kAes256));
+static_assert(kAes128.keySchedScreens == kKeySchedScreens &&
+              kAes128.encryptScreens == kEncryptScreens && kAes128.pauses == kPauses);
+
 // The prompt of every screen but the last, at column 60 of row 24, and the
 // last one's, at column 50.
 inline const std::string kPrompt = "Press Enter....";

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -29,7 +30,11 @@ TEST_P(WithoutOptions, TeachesThePublishedExample) {
             Request::kRun);
   const BlockMatrix counting = fips197::toMatrix(fips197::kTutorialExample.plaintext);
   EXPECT_EQ(example.keyBytes, 16);
-  EXPECT_EQ(keyMatrix(example), counting);
+  KeyMatrix countingKey{};
+  for (int n = 0; n < 16; ++n) {
+    countingKey[n % 4][n / 4] = static_cast<std::uint8_t>(n);
+  }
+  EXPECT_EQ(keyMatrix(example), countingKey);
   EXPECT_EQ(example.plaintext, counting);
   EXPECT_TRUE(example.published);
 }
@@ -85,5 +90,46 @@ INSTANTIATE_TEST_SUITE_P(Examples, Published,
                                                  {"--plaintext", kCounting, "--key", kAppendixBKey},
                                                  false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A key of 32, 48 or 64 digits is a key of AES-128, AES-192 or AES-256:
+// its bytes go column by column into 4, 6 or 8 columns, and the columns
+// past them stay zero.
+struct KeyCase {
+  const char* name;
+  const char* digits;
+  int keyBytes;
+};
+
+void PrintTo(const KeyCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class AcceptedKey : public ::testing::TestWithParam<KeyCase> {};
+
+TEST_P(AcceptedKey, FillsItsColumnsInOrder) {
+  const char* const argv[] = {"aes-tutorial", "--key", GetParam().digits, nullptr};
+  Example example{};
+  char message[kMessageSize];
+  ASSERT_EQ(readArguments(3, argv, example, message, sizeof message), Request::kRun) << message;
+  EXPECT_EQ(example.keyBytes, GetParam().keyBytes);
+  EXPECT_FALSE(example.published);
+  // Byte n is 0x10 + n in every case below.
+  KeyMatrix expected{};
+  for (int n = 0; n < GetParam().keyBytes; ++n) {
+    expected[n % 4][n / 4] = static_cast<std::uint8_t>(0x10 + n);
+  }
+  EXPECT_EQ(keyMatrix(example), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    KeySizes, AcceptedKey,
+    ::testing::Values(KeyCase{"Aes128", "10111213 14151617 18191a1b 1c1d1e1f", 16},
+                      KeyCase{"Aes192", "10111213 14151617 18191A1B 1C1D1E1F 20212223 24252627",
+                              24},
+                      KeyCase{"Aes256",
+                              " 101112131415161718191a1b1c1d1e1f"
+                              "202122232425262728292a2b2c2d2e2f ",
+                              32}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
