@@ -825,10 +825,16 @@ describe("one's own example", { concurrency: true }, () => {
     }
   });
 
-  // An address whose example cannot be run, and what the page says of it.
+  // An address whose example cannot be run, and what the page says of it:
+  // for bytes the program refuses, its message in the shared table.
+  const refusedInAddress = (name) => {
+    const [, box, message, value] = boxFaults.find(([row]) => row === name);
+    return [name, `#screen-31&${box}=${encodeURIComponent(value)}`, message];
+  };
   const badAddresses = [
-    ["a key of 31 digits", "#screen-31&key=2b7e151628aed2a6abf7158809cf4f3", "aes-tutorial: --key: 31 hex digits; a key is 32 hex digits (16 bytes)"],
-    ["a plaintext that is no hex", "#screen-31&plaintext=3243f6a8885a308d313198a2e037073z", "aes-tutorial: --plaintext: 'z' is not a hex digit"],
+    refusedInAddress("KeyOf31Digits"),
+    refusedInAddress("KeyWithALetterThatIsNoHexDigit"),
+    refusedInAddress("PlaintextWithAnArabicIndicDigit"),
     ["a part that is no value", "#screen-31&colour=red", "in a form the page cannot read"],
     ["a key given twice", `#screen-31${appendixBAddress}&key=00`, "in a form the page cannot read"],
     ["bytes that are not percent-encoded", "#screen-31&key=%E0%A4", "in a form the page cannot read"],
