@@ -13,6 +13,13 @@ const tutorialForm = (() => {
     "fips-b": ["2b7e1516 28aed2a6 abf71588 09cf4f3c", "3243f6a8 885a308d 313198a2 e0370734"],
     // FIPS-197, Appendix C.1
     "fips-c1": ["00010203 04050607 08090a0b 0c0d0e0f", "00112233 44556677 8899aabb ccddeeff"],
+    // FIPS-197, Appendix C.2
+    "fips-c2": ["00010203 04050607 08090a0b 0c0d0e0f 10111213 14151617", "00112233 44556677 8899aabb ccddeeff"],
+    // FIPS-197, Appendix C.3
+    "fips-c3": [
+      "00010203 04050607 08090a0b 0c0d0e0f 10111213 14151617 18191a1b 1c1d1e1f",
+      "00112233 44556677 8899aabb ccddeeff",
+    ],
   };
 
   const element = (id) => document.getElementById(id);

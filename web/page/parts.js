@@ -11,9 +11,20 @@ const tutorialParts = (() => {
   // By the key's number of hexadecimal digits: its screens of the key
   // schedule, and the rounds of the cipher.
   const kSizes = {
-    // AES-128: the explanation, the rule, K[0], then two screens for each
-    // of K[1] ... K[10].
+    // AES-128: the explanation, the rule, the key's screen (K[0]), then
+    // for each of the ten steps of four words, W[4] ... W[43], the first
+    // word and the other three.
     32: { keySchedule: 23, rounds: 10 },
+    // AES-192: the explanation, the rule, the key's screen (W[0] ... W[5]),
+    // then for each of the seven full steps of six words, W[6] ... W[47],
+    // the first word, three words and two; the last step only W[48] and
+    // W[49] ... W[51].
+    48: { keySchedule: 3 + 7 * 3 + 2, rounds: 12 },
+    // AES-256: the explanation, the rule, the key's screen (W[0] ... W[7]),
+    // then for each of the six full steps of eight words, W[8] ... W[55],
+    // the first word, three words, the S-box-only word and three words; the
+    // last step only W[56] and W[57] ... W[59].
+    64: { keySchedule: 3 + 6 * 4 + 2, rounds: 14 },
   };
   const kIntroduction = 5;
 

@@ -869,6 +869,70 @@ describe("one's own example", { concurrency: true }, () => {
       await assertScreen(page, 12);
     }));
 
+  // FIPS-197, Appendix C: the same plaintext under keys of the three sizes,
+  // and what the run of each is: its screens, its rounds and its output.
+  const appendixC = [
+    ["C.1 (AES-128)", "000102030405060708090a0b0c0d0e0f", 78, 10, "69c4e0d86a7b0430d8cdb78070b4c55a"],
+    ["C.2 (AES-192)", "000102030405060708090a0b0c0d0e0f1011121314151617", 91, 12, "dda97ca4864cdfe06eaf70a0ec0d7191"],
+    ["C.3 (AES-256)", "000102030405060708090a0b0c0d0e0f101112131415161718191a1b1c1d1e1f", 104, 14, "8ea2b7ca516745bfeafc49904b496089"],
+  ];
+  // The heading that the first screen of each part shows, by its link.
+  const headings = (rounds, output) => ({
+    Introduction: [1, "Algorithm AES(Rijndael)"],
+    "Key schedule": [1, "1)  Key schedule"],
+    "Initial key addition": [0, "START ENCRYPTION"],
+    ...Object.fromEntries(
+      Array.from({ length: rounds - 1 }, (_, n) => [`Round ${n + 1}`, [0, `Round ${n + 1} `]]),
+    ),
+    "Final round": [0, "Final Round"],
+    Results: [3, `Cipher Text  ${asShown(output)}`],
+  });
+
+  describe("the parts of each key size's run, as the program pauses", { concurrency: true }, () => {
+    for (const [appendix, key, screens, rounds, output] of appendixC) {
+      test(`FIPS-197 Appendix ${appendix}: ${screens} screens, ${rounds} rounds`, () =>
+        withPage({ address: `#screen-2&key=${key}&plaintext=00112233445566778899aabbccddeeff` }, async (page) => {
+          await shown(page, 2);
+          const nav = page.getByRole("navigation", { name: "Contents" });
+          const links = await nav.getByRole("link").evaluateAll((all) => all.map((link) => [link.textContent, Number(link.dataset.screen)]));
+          const expected = headings(rounds, output);
+          assert.deepEqual(links.map(([name]) => name), Object.keys(expected), "the contents");
+          // Each part begins where the page says, with its heading; the
+          // screen before it is not one of it.
+          for (const [name, first] of links) {
+            const [row, heading] = expected[name];
+            await nav.getByRole("link", { name, exact: true }).click();
+            await shown(page, first);
+            assert.ok((await readScreen(page)).rows[row].includes(heading), `${name} on screen ${first}`);
+            assert.equal(await page.locator("#place-screen").textContent(), `Screen ${first} of ${screens}`);
+            if (first > 1) {
+              await page.keyboard.press("ArrowLeft");
+              await shown(page, first - 1);
+              assert.ok(!(await readScreen(page)).rows[row].includes(heading), `${name} not yet on screen ${first - 1}`);
+            }
+          }
+          // The last screen is the results: the program ends after it.
+          assert.ok(page.url().endsWith(`#screen-${screens - 1}&key=${key}&plaintext=00112233445566778899aabbccddeeff`), page.url());
+          await page.keyboard.press("Enter");
+          await page.keyboard.press("Enter");
+          await shown(page, screens, true);
+          const end = await state(page);
+          assert.deepEqual([end.pauses, end.ended, end.status], [screens, true, 0]);
+        }));
+    }
+  });
+
+  test("an address past screen 99 opens that screen of an AES-256 run", () =>
+    withPage({ address: `#screen-101&key=${appendixC[2][1]}&plaintext=00112233445566778899aabbccddeeff` }, async (page) => {
+      await shown(page, 101);
+      assert.ok((await readScreen(page)).rows[0].includes("Final Round"));
+      assert.equal(await page.locator("#place").textContent(), "Screen 101 of 104 Encryption, final round");
+      await form(page).getByLabel("Fill in a published example").selectOption({ label: "FIPS-197, Appendix C.2 (AES-192)" });
+      await form(page).getByRole("button", { name: "Start" }).click();
+      await shownWith(page, ["--key", "00010203 04050607 08090a0b 0c0d0e0f 10111213 14151617", "--plaintext", "00112233 44556677 8899aabb ccddeeff"], 1);
+      assert.equal(await page.locator("#place").textContent(), "Screen 1 of 91 Introduction");
+    }));
+
   test("on a phone the form is below the terminal and its controls, and takes no focus", () =>
     withPage({ ...phone, address: "#screen-10" }, async (page) => {
       await shown(page, 10);
