@@ -86,6 +86,7 @@ const tutorialForm = (() => {
     const refusal = await starting;
     if (refusal === null) {
       starting = null;
+      clear();
       return;
     }
     const said = await Promise.all(

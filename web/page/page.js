@@ -314,14 +314,15 @@
   }
 
   // The run becomes the one shown, at this screen (the first where it has
-  // none such).
+  // none such). The boxes show its example where it is another than the
+  // one shown so far, and keep what is typed into them otherwise.
   function show(current, screen) {
+    if (run === null || !tutorialAddress.same(run.example, current.example)) tutorialForm.show(current.example);
     run = current;
     window.tutorialState = current.state;
     wanted = screen <= current.screens ? screen : 1;
     drawn = 0;
     showContents(current.parts);
-    tutorialForm.show(current.example);
     showPlace();
     update();
   }
@@ -424,7 +425,7 @@
         sayOfAddress(null);
         return;
       }
-      why = `The example in this address cannot be run: ${refusal}`;
+      why = `The example in this address cannot be run (${refusal}).`;
     }
     await launch(tutorialAddress.published(), screen);
     sayOfAddress(why === null ? null : `${why} This is the tutorial's own example.`);
