@@ -623,16 +623,76 @@ const appendixB = {
   plaintext: "3243f6a8 885a308d 313198a2 e0370734",
   output: "3925841d 02dc09fb dc118597 196a0b32",
   rounds: [
-    ["193de3be a0f4e22b 9ac68d2a e9f84808", "d42711ae e0bf98f1 b8b45de5 1e415230", "d4bf5d30 e0b452ae b84111f1 1e2798e5", "046681e5 e0cb199a 48f8d37a 2806264c", "a0fafe17 88542cb1 23a33939 2a6c7605"],
-    ["a49c7ff2 689f352b 6b5bea43 026a5049", "49ded289 45db96f1 7f39871a 7702533b", "49db873b 45395389 7f02d2f1 77de961a", "584dcaf1 1b4b5aac dbe7caa8 1b6bb0e5", "f2c295f2 7a96b943 5935807a 7359f67f"],
-    ["aa8f5f03 61dde3ef 82d24ad2 6832469a", "ac73cf7b efc111df 13b5d6b5 45235ab8", "acc1d6b8 efb55a7b 1323cfdf 457311b5", "75ec0993 200b6333 53c0cf7c bb25d0dc", "3d80477d 4716fe3e 1e237e44 6d7a883b"],
-    ["486c4eee 671d9d0d 4de3b138 d65f58e7", "52502f28 85a45ed7 e311c807 f6cf6a94", "52a4c894 85116a28 e3cf2fd7 f6505e07", "0fd6daa9 603138bf 6fc0106b 5eb31301", "ef44a541 a8525b7f b671253b db0bad00"],
-    ["e0927fe8 c86363c0 d9b13550 85b8be01", "e14fd29b e8fbfbba 35c89653 976cae7c", "e1fb967c e8c8ae9b 356cd2ba 974ffb53", "25d1a9ad bd11d168 b63a338e 4c4cc0b0", "d4d1c6f8 7c839d87 caf2b8bc 11f915bc"],
-    ["f1006f55 c1924cef 7cc88b32 5db5d50c", "a163a8fc 784f29df 10e83d23 4cd503fe", "a14f3dfe 78e803fc 10d5a8df 4c632923", "4b868d6d 2c4a8980 339df4e8 37d218d8", "6d88a37a 110b3efd dbf98641 ca0093fd"],
-    ["260e2e17 3d41b77d e86472a9 fdd28b25", "f7ab31f0 2783a9ff 9b4340d3 54b53d3f", "f783403f 27433df0 9bb531ff 54aba9d3", "1415b5bf 461615ec 274656d7 342ad843", "4e54f70e 5f5fc9f3 84a64fb2 4ea6dc4f"],
-    ["5a4142b1 1949dc1f a3e01965 7a8c040c", "be832cc8 d43b86c0 0ae1d44d da64f2fe", "be3bd4fe d4e1f2c8 0a642cc0 da83864d", "00512fd1 b1c889ff 54766dcd fa1b99ea", "ead27321 b58dbad2 312bf560 7f8d292f"],
-    ["ea835cf0 0445332d 655d98ad 8596b0c5", "87ec4a8c f26ec3d8 4d4c4695 9790e7a6", "876e46a6 f24ce78c 4d904ad8 97ecc395", "473794ed 40d4e4a5 a3703aa6 4c9f42bc", "ac7766f3 19fadc21 28d12941 575c006e"],
-    ["eb40f21e 592e3884 8ba113e7 1bc342d2", "e9098972 cb31075f 3d327d94 af2e2cb5", "e9317db5 cb322c72 3d2e895f af090794", null, "d014f9a8 c9ee2589 e13f0cc8 b6630ca6"],
+    [
+      "193de3be a0f4e22b 9ac68d2a e9f84808",
+      "d42711ae e0bf98f1 b8b45de5 1e415230",
+      "d4bf5d30 e0b452ae b84111f1 1e2798e5",
+      "046681e5 e0cb199a 48f8d37a 2806264c",
+      "a0fafe17 88542cb1 23a33939 2a6c7605",
+    ],
+    [
+      "a49c7ff2 689f352b 6b5bea43 026a5049",
+      "49ded289 45db96f1 7f39871a 7702533b",
+      "49db873b 45395389 7f02d2f1 77de961a",
+      "584dcaf1 1b4b5aac dbe7caa8 1b6bb0e5",
+      "f2c295f2 7a96b943 5935807a 7359f67f",
+    ],
+    [
+      "aa8f5f03 61dde3ef 82d24ad2 6832469a",
+      "ac73cf7b efc111df 13b5d6b5 45235ab8",
+      "acc1d6b8 efb55a7b 1323cfdf 457311b5",
+      "75ec0993 200b6333 53c0cf7c bb25d0dc",
+      "3d80477d 4716fe3e 1e237e44 6d7a883b",
+    ],
+    [
+      "486c4eee 671d9d0d 4de3b138 d65f58e7",
+      "52502f28 85a45ed7 e311c807 f6cf6a94",
+      "52a4c894 85116a28 e3cf2fd7 f6505e07",
+      "0fd6daa9 603138bf 6fc0106b 5eb31301",
+      "ef44a541 a8525b7f b671253b db0bad00",
+    ],
+    [
+      "e0927fe8 c86363c0 d9b13550 85b8be01",
+      "e14fd29b e8fbfbba 35c89653 976cae7c",
+      "e1fb967c e8c8ae9b 356cd2ba 974ffb53",
+      "25d1a9ad bd11d168 b63a338e 4c4cc0b0",
+      "d4d1c6f8 7c839d87 caf2b8bc 11f915bc",
+    ],
+    [
+      "f1006f55 c1924cef 7cc88b32 5db5d50c",
+      "a163a8fc 784f29df 10e83d23 4cd503fe",
+      "a14f3dfe 78e803fc 10d5a8df 4c632923",
+      "4b868d6d 2c4a8980 339df4e8 37d218d8",
+      "6d88a37a 110b3efd dbf98641 ca0093fd",
+    ],
+    [
+      "260e2e17 3d41b77d e86472a9 fdd28b25",
+      "f7ab31f0 2783a9ff 9b4340d3 54b53d3f",
+      "f783403f 27433df0 9bb531ff 54aba9d3",
+      "1415b5bf 461615ec 274656d7 342ad843",
+      "4e54f70e 5f5fc9f3 84a64fb2 4ea6dc4f",
+    ],
+    [
+      "5a4142b1 1949dc1f a3e01965 7a8c040c",
+      "be832cc8 d43b86c0 0ae1d44d da64f2fe",
+      "be3bd4fe d4e1f2c8 0a642cc0 da83864d",
+      "00512fd1 b1c889ff 54766dcd fa1b99ea",
+      "ead27321 b58dbad2 312bf560 7f8d292f",
+    ],
+    [
+      "ea835cf0 0445332d 655d98ad 8596b0c5",
+      "87ec4a8c f26ec3d8 4d4c4695 9790e7a6",
+      "876e46a6 f24ce78c 4d904ad8 97ecc395",
+      "473794ed 40d4e4a5 a3703aa6 4c9f42bc",
+      "ac7766f3 19fadc21 28d12941 575c006e",
+    ],
+    [
+      "eb40f21e 592e3884 8ba113e7 1bc342d2",
+      "e9098972 cb31075f 3d327d94 af2e2cb5",
+      "e9317db5 cb322c72 3d2e895f af090794",
+      null,
+      "d014f9a8 c9ee2589 e13f0cc8 b6630ca6",
+    ],
   ],
 };
 const compact = (hex) => hex.replaceAll(" ", "");
@@ -871,6 +931,7 @@ describe("one's own example", { concurrency: true }, () => {
 
   // FIPS-197, Appendix C: the same plaintext under keys of the three sizes,
   // and what the run of each is: its screens, its rounds and its output.
+  const appendixCPlaintext = "00112233445566778899aabbccddeeff";
   const appendixC = [
     ["C.1 (AES-128)", "000102030405060708090a0b0c0d0e0f", 78, 10, "69c4e0d86a7b0430d8cdb78070b4c55a"],
     ["C.2 (AES-192)", "000102030405060708090a0b0c0d0e0f1011121314151617", 91, 12, "dda97ca4864cdfe06eaf70a0ec0d7191"],
@@ -891,10 +952,12 @@ describe("one's own example", { concurrency: true }, () => {
   describe("the parts of each key size's run, as the program pauses", { concurrency: true }, () => {
     for (const [appendix, key, screens, rounds, output] of appendixC) {
       test(`FIPS-197 Appendix ${appendix}: ${screens} screens, ${rounds} rounds`, () =>
-        withPage({ address: `#screen-2&key=${key}&plaintext=00112233445566778899aabbccddeeff` }, async (page) => {
+        withPage({ address: `#screen-2&key=${key}&plaintext=${appendixCPlaintext}` }, async (page) => {
           await shown(page, 2);
           const nav = page.getByRole("navigation", { name: "Contents" });
-          const links = await nav.getByRole("link").evaluateAll((all) => all.map((link) => [link.textContent, Number(link.dataset.screen)]));
+          const links = await nav
+            .getByRole("link")
+            .evaluateAll((all) => all.map((link) => [link.textContent, Number(link.dataset.screen)]));
           const expected = headings(rounds, output);
           assert.deepEqual(links.map(([name]) => name), Object.keys(expected), "the contents");
           // Each part begins where the page says, with its heading; the
@@ -912,7 +975,7 @@ describe("one's own example", { concurrency: true }, () => {
             }
           }
           // The last screen is the results: the program ends after it.
-          assert.ok(page.url().endsWith(`#screen-${screens - 1}&key=${key}&plaintext=00112233445566778899aabbccddeeff`), page.url());
+          assert.ok(page.url().endsWith(`#screen-${screens - 1}&key=${key}&plaintext=${appendixCPlaintext}`), page.url());
           await page.keyboard.press("Enter");
           await page.keyboard.press("Enter");
           await shown(page, screens, true);
@@ -923,13 +986,14 @@ describe("one's own example", { concurrency: true }, () => {
   });
 
   test("an address past screen 99 opens that screen of an AES-256 run", () =>
-    withPage({ address: `#screen-101&key=${appendixC[2][1]}&plaintext=00112233445566778899aabbccddeeff` }, async (page) => {
+    withPage({ address: `#screen-101&key=${appendixC[2][1]}&plaintext=${appendixCPlaintext}` }, async (page) => {
       await shown(page, 101);
       assert.ok((await readScreen(page)).rows[0].includes("Final Round"));
       assert.equal(await page.locator("#place").textContent(), "Screen 101 of 104 Encryption, final round");
       await form(page).getByLabel("Fill in a published example").selectOption({ label: "FIPS-197, Appendix C.2 (AES-192)" });
       await form(page).getByRole("button", { name: "Start" }).click();
-      await shownWith(page, ["--key", "00010203 04050607 08090a0b 0c0d0e0f 10111213 14151617", "--plaintext", "00112233 44556677 8899aabb ccddeeff"], 1);
+      const c2 = ["00010203 04050607 08090a0b 0c0d0e0f 10111213 14151617", "00112233 44556677 8899aabb ccddeeff"];
+      await shownWith(page, ["--key", c2[0], "--plaintext", c2[1]], 1);
       assert.equal(await page.locator("#place").textContent(), "Screen 1 of 91 Introduction");
     }));
 
