@@ -26,7 +26,6 @@
 "use strict";
 
 (() => {
-
   const element = (id) => document.getElementById(id);
   const box = element("terminal");
   const screenText = element("screen-text");
