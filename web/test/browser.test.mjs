@@ -1141,6 +1141,24 @@ test("the site also runs opened from its folder, without a server, and keeps its
   await context.close();
 });
 
+test("one's own example also runs opened from the folder, and a bad box is said there", async () => {
+  const context = await browser.newContext();
+  const page = await context.newPage();
+  const errors = [];
+  page.on("console", (message) => message.type() === "error" && errors.push(message.text()));
+  page.on("pageerror", (error) => errors.push(error.message));
+  await page.goto(`${pathToFileURL(join(siteDir, "index.html")).href}#screen-31${appendixBAddress}`);
+  await shown(page, 31);
+  assert.equal(gridAt((await readScreen(page)).rows, 48, 5), asShown(appendixB.rounds[0][1]), "round 1 after SubBytes");
+  const [name, box, message, value] = boxFaults[0];
+  await form(page).getByLabel(box === "key" ? "Key" : "Plaintext").fill(value);
+  await form(page).getByRole("button", { name: "Start" }).click();
+  await page.waitForFunction((id) => document.getElementById(id).textContent !== "", `${box}-message`);
+  assert.equal(await page.locator(`#${box}-message`).textContent(), message, name);
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
 test("the pictures of the README, into the build folder", async () => {
   const dir = join(siteDir, "..", "pictures");
   await takePictures(browser, server.url, dir);
