@@ -11,6 +11,13 @@
 // - jumps: from the first screen of a fresh page to the results through
 //   the contents (the program answered through every pause), and from
 //   there back to the introduction;
+// - where the page load's time goes, by the moments an init script sees
+//   from outside: the page's files received, xterm.js and the program's
+//   script evaluated, the emulator opened, the program's instance asked
+//   for, its WebAssembly decoded (the compile called), compiled and
+//   instantiated, the first screen written to the emulator and drawn;
+// - Start: one's own example (FIPS-197 Appendix B) started from the form,
+//   from the click to its first screen drawn and painted;
 // - the first screen at a phone's size, 390 x 844;
 // - the site's size in bytes, each file and all together.
 // The page is timed from outside it: an init script watches the keyboard,
@@ -24,17 +31,56 @@ const loads = Number(process.argv[2] ?? 10);
 const screens = 78;
 
 function watchPage() {
-  window.benchTimes = { inputs: [], written: [], drawn: [], painted: [] };
+  window.benchTimes = { inputs: [], written: [], drawn: [], painted: [], load: {} };
+  const once = (name) => {
+    window.benchTimes.load[name] ??= performance.now();
+  };
+  // The program's script and its WebAssembly.
+  let factory;
+  Object.defineProperty(window, "createTutorial", {
+    configurable: true,
+    get: () =>
+      factory &&
+      ((...args) => {
+        once("instance asked for");
+        return factory(...args);
+      }),
+    set: (value) => {
+      once("aes-tutorial.js evaluated");
+      factory = value;
+    },
+  });
+  for (const name of ["compile", "instantiate"]) {
+    const original = WebAssembly[name];
+    WebAssembly[name] = function (...args) {
+      once(`WebAssembly.${name} called`);
+      return original.apply(this, args).then((result) => {
+        once(`WebAssembly.${name} done`);
+        return result;
+      });
+    };
+  }
   // When the page hands the emulator a screen's bytes.
   let terminalClass;
   Object.defineProperty(window, "Terminal", {
     configurable: true,
     get: () => terminalClass,
     set: (value) => {
+      once("xterm.js evaluated");
       terminalClass = value;
+      const open = value.prototype.open;
+      value.prototype.open = function (...args) {
+        once("emulator open called");
+        const result = open.apply(this, args);
+        once("emulator opened");
+        return result;
+      };
       const write = value.prototype.write;
       value.prototype.write = function (data, callback) {
-        if (data.length > 0) window.benchTimes.written.push(performance.now());
+        if (data.length > 0) {
+          once("first screen written to the emulator");
+          window.benchTimes.written.push(performance.now());
+        }
         return write.call(this, data, callback);
       };
     },
@@ -95,6 +141,8 @@ async function siteFiles(dir) {
 const server = await serve(siteDir);
 const browser = await launch();
 const firstScreen = [];
+const loadPhases = {};
+const starts = [];
 const firstPaint = [];
 const phoneFirstScreen = [];
 const phoneFirstPaint = [];
@@ -114,6 +162,13 @@ for (let load = 0; load < loads; ++load) {
   const times = await page.evaluate(() => window.benchTimes);
   firstScreen.push(times.drawn[0]);
   firstPaint.push(times.painted[0]);
+  const received = await page.evaluate(() =>
+    Math.max(...performance.getEntriesByType("resource").map((entry) => entry.responseEnd)),
+  );
+  for (const [name, at] of Object.entries({ "the page's files received": received, ...times.load })) {
+    (loadPhases[name] ??= []).push(at);
+  }
+  (loadPhases["first screen drawn"] ??= []).push(times.drawn[0]);
   if (load === 0) {
     // One whole run, Enter after Enter as soon as each screen is painted,
     // and then back from the results to the introduction.
@@ -133,6 +188,12 @@ for (let load = 0; load < loads; ++load) {
     // program is answered through every pause, and back.
     toResults.push(await timeInput(page, () => contents(page, "Results").click()));
     toIntroduction.push(await timeInput(page, () => contents(page, "Introduction").click()));
+  }
+  // One's own example: Appendix B from the form, started (where the site
+  // has the form: AES_TUTORIAL_SITE may name an older one).
+  if ((await page.locator("#own-form").count()) > 0) {
+    await page.getByLabel("Fill in a published example").selectOption({ label: "FIPS-197, Appendix B" });
+    starts.push(await timeInput(page, () => page.getByRole("button", { name: "Start" }).click()));
   }
   await context.close();
 }
@@ -175,6 +236,10 @@ const timed = (what, samples) => {
   row(`${what} painted, median (ms)`, ms(median(samples.map((t) => t.painted))));
   row(`${what} painted, worst (ms)`, ms(worst(samples.map((t) => t.painted))));
 };
+for (const [name, times] of Object.entries(loadPhases).sort((a, b) => median(a[1]) - median(b[1]))) {
+  row(`page load: ${name}, median (ms)`, ms(median(times)));
+}
+if (starts.length > 0) timed("Start of one's own example to its first screen", starts);
 timed("back a screen", back);
 timed("jump from screen 1 to the results", toResults);
 timed("jump from the results to screen 1", toIntroduction);

@@ -1,7 +1,8 @@
 // The page of the web edition: one terminal emulator, 80 x 25, the tutorial
 // run on it, and around it what a page adds: going back and forth, the
-// contents, an address for every screen, its text for screen readers, and a
-// terminal that fits the window.
+// contents, an address for every screen, its text for screen readers, a
+// terminal that fits the window, and one's own example (form.js) run as the
+// program's arguments.
 //
 // The program writes each screen in one write just before its pause, and
 // each screen but the first begins by clearing the window. So the page keeps
@@ -10,36 +11,21 @@
 // one is reached by answering the program's pauses without drawing the
 // screens in between. The emulator only ever shows the program's own bytes.
 //
+// An example starts as a run of its own beside the one shown, which it
+// replaces at its first pause; a run that ends before it, refused by the
+// program, replaces nothing.
+//
 // For scripts and tests: window.tutorialTerminal is the emulator (its
 // buffer holds the screen), and window.tutorialState says where things are:
-//   screen  the screen (1 ...) the emulator shows, once it has parsed it
-//   end     it shows the end of the run, after the last screen's key
-//   pauses  pauses the program has reached in this run
-//   writes  calls in which the program handed the page bytes in this run
-//   ended   the program has ended; status is then its exit status
+//   arguments  the program's arguments in this run, after its name
+//   screen     the screen (1 ...) the emulator shows, once it has parsed it
+//   end        it shows the end of the run, after the last screen's key
+//   pauses     pauses the program has reached in this run
+//   writes     calls in which the program handed the page bytes in this run
+//   ended      the program has ended; status is then its exit status
 "use strict";
 
 (() => {
-  const kScreens = 78;
-  const kEnd = kScreens + 1; // where the learner is after the last key
-
-  // The parts of the run, by their first screen: the contents, and the
-  // place shown and announced.
-  const kParts = [
-    { first: 1, link: "Introduction", place: "Introduction" },
-    { first: 6, link: "Key schedule", place: "Key schedule" },
-    { first: 29, link: "Initial key addition", place: "Encryption, initial key addition", encryption: true },
-    ...Array.from({ length: 9 }, (_, n) => ({
-      first: 30 + 5 * n,
-      link: `Round ${n + 1}`,
-      place: `Encryption, round ${n + 1}`,
-      encryption: true,
-    })),
-    { first: 75, link: "Final round", place: "Encryption, final round", encryption: true },
-    { first: 78, link: "Results", place: "Results" },
-  ];
-  const partOf = (screen) => kParts.findLast((part) => part.first <= screen);
-
   const element = (id) => document.getElementById(id);
   const box = element("terminal");
   const screenText = element("screen-text");
@@ -50,6 +36,11 @@
   const place = element("place");
   const announcement = element("announcement");
   const turn = element("turn");
+  const addressFault = element("address-fault");
+
+  const kColumns = 80;
+  const kRows = 25;
+  const kFont = '"DejaVu Sans Mono", "Liberation Mono", Menlo, Consolas, monospace';
 
   if (typeof WebAssembly !== "object") {
     element("no-webassembly").hidden = false;
@@ -57,17 +48,127 @@
   }
 
   // The terminal and the controls work from here on.
-  for (const part of [box, document.querySelector(".bar"), document.querySelector("nav")]) {
+  for (const part of [box, document.querySelector(".bar"), document.querySelector("nav"), element("own")]) {
     part.hidden = false;
   }
 
+  // ---- The runs ----
+
+  // The run shown: the example and the program's arguments for it, its
+  // parts and number of screens, the bytes of each screen it has paused on,
+  // what it has written since its last pause, the answer to the pause it
+  // waits in, what it wrote at exit, and its state.
+  let run = null;
+  // The run that is to replace it at its first pause.
+  let coming = null;
+  // Where the learner is (1 ... the run's screens, or the end after them),
+  // and what the emulator was last handed (the same numbers; 0 for
+  // nothing yet).
+  let wanted = 1;
+  let drawn = 0;
+
+  // The program starts at once: its WebAssembly compiles while the page
+  // sets up the emulator, and it runs once the page is ready.
+  openAddress();
+
+  // ---- The terminal, fitted to the window ----
+
+  // The cells at a font size, as the emulator will lay them out, worked out
+  // beforehand so that it is given its size once and not tried size after
+  // size (each size it takes costs it a new measuring and drawing). It
+  // measures a "W" of the font on a canvas: a cell is that wide, and a row
+  // is the glyphs' height in whole device pixels times the line height,
+  // rounded down. The rows here are two device pixels taller than the
+  // glyphs: the underscore lies on the font's descent line, and in a row no
+  // taller than the font, rounding to whole pixels may draw it just below
+  // the row, which cuts it off; a pixel above and below leaves it room (two
+  // and a half more, rounded down, make two).
+  const measuring = document.createElement("canvas").getContext("2d");
+  function cellsAt(fontSize) {
+    measuring.font = `${fontSize}px ${kFont}`;
+    const metrics = measuring.measureText("W");
+    const ratio = window.devicePixelRatio;
+    const glyphs = Math.ceil((metrics.fontBoundingBoxAscent + metrics.fontBoundingBoxDescent) * ratio);
+    const lineHeight = (glyphs + 2.5) / glyphs;
+    return {
+      fontSize,
+      lineHeight,
+      width: Math.round((metrics.width * ratio * kColumns) / ratio),
+      height: Math.round((Math.floor(glyphs * lineHeight) * kRows) / ratio),
+    };
+  }
+
+  // The room for the cells: the terminal's place, less the box's padding
+  // and border and the notes shown beside it.
+  function room() {
+    const area = box.parentElement;
+    const style = getComputedStyle(box);
+    const sum = (...sides) => sides.reduce((total, side) => total + parseFloat(style[side]), 0);
+    const gap = parseFloat(getComputedStyle(area).rowGap) || 0;
+    const notes = [turn, addressFault].reduce((total, note) => total + (note.hidden ? 0 : note.offsetHeight + gap), 0);
+    return {
+      width: area.clientWidth - sum("paddingLeft", "paddingRight", "borderLeftWidth", "borderRightWidth"),
+      height: area.clientHeight - sum("paddingTop", "paddingBottom", "borderTopWidth", "borderBottomWidth") - notes,
+    };
+  }
+
+  // The largest font, in quarter pixels and at least 4 px, whose cells fit:
+  // from a first guess (the widths grow with the font; the rows too, but
+  // for their two pixels), a quarter pixel at a time.
+  function largest({ width, height }) {
+    const fits = (cells) => cells.width <= width && cells.height <= height;
+    const unit = cellsAt(100);
+    const ratio = window.devicePixelRatio;
+    const glyphs = ((unit.height * ratio) / kRows - 2) / 100;
+    const guess = Math.min(width / unit.width, ((height * ratio) / kRows - 2) / glyphs / 100) * 100;
+    let fontSize = Math.max(4, Math.floor(guess * 4) / 4);
+    while (fontSize > 4 && !fits(cellsAt(fontSize))) fontSize -= 0.25;
+    while (fits(cellsAt(fontSize + 0.25))) fontSize += 0.25;
+    return cellsAt(fontSize);
+  }
+
+  // The cells for the window as it is; small text on an upright phone
+  // suggests turning it, and the note takes room of its own.
+  const kSmallFont = 9;
+  function fitted() {
+    let cells = largest(room());
+    const small = cells.fontSize < kSmallFont && window.innerHeight > window.innerWidth;
+    if (turn.hidden === small) {
+      turn.hidden = !small;
+      cells = largest(room());
+    }
+    return cells;
+  }
+
+  function fit() {
+    let cells = fitted();
+    setFont(cells);
+    // Should the emulator lay its cells out otherwise: smaller until they
+    // fit.
+    const screen = terminal.element.querySelector(".xterm-screen");
+    const { width, height } = room();
+    for (let tries = 0; tries < 16 && cells.fontSize > 4; ++tries) {
+      if (screen.offsetWidth <= width && screen.offsetHeight <= height) break;
+      cells = cellsAt(cells.fontSize - 0.25);
+      setFont(cells);
+    }
+  }
+
+  // The emulator takes a value it already has as no change.
+  function setFont({ fontSize, lineHeight }) {
+    terminal.options.fontSize = fontSize;
+    terminal.options.lineHeight = lineHeight;
+  }
+
+  const { fontSize, lineHeight } = fitted();
   const terminal = new Terminal({
-    cols: 80,
-    rows: 25,
+    cols: kColumns,
+    rows: kRows,
     scrollback: 0,
     cursorInactiveStyle: "block",
-    fontFamily: '"DejaVu Sans Mono", "Liberation Mono", Menlo, Consolas, monospace',
-    fontSize: 16,
+    fontFamily: kFont,
+    fontSize,
+    lineHeight,
     // The sixteen colours of a PC text screen, whose palette the tutorial's
     // colour numbers come from.
     theme: {
@@ -104,39 +205,47 @@
 
   // ---- Contents ----
 
+  // The contents of a run with these parts, built anew when the parts
+  // change.
   const contents = element("contents");
-  let encryptionList = null;
-  for (const part of kParts) {
-    const item = document.createElement("li");
-    const link = document.createElement("a");
-    link.href = `#screen-${part.first}`;
-    link.textContent = part.link;
-    link.dataset.screen = part.first;
-    item.append(link);
-    if (part.encryption) {
-      if (encryptionList === null) {
-        const group = document.createElement("li");
-        group.append("Encryption");
-        encryptionList = group.appendChild(document.createElement("ol"));
-        contents.append(group);
-      }
-      encryptionList.append(item);
-    } else {
-      contents.append(item);
+  let links = [];
+  function showContents(parts) {
+    if (links.length === parts.length && links.every((link, n) => Number(link.dataset.screen) === parts[n].first)) {
+      return;
     }
+    contents.replaceChildren();
+    let encryptionList = null;
+    for (const part of parts) {
+      const item = document.createElement("li");
+      const link = document.createElement("a");
+      link.href = `#screen-${part.first}`;
+      link.textContent = part.link;
+      link.dataset.screen = part.first;
+      link.addEventListener("click", (event) => {
+        if (event.button !== 0 || event.ctrlKey || event.metaKey || event.shiftKey || event.altKey) return;
+        event.preventDefault();
+        goTo(Number(link.dataset.screen));
+        // As at a link to a place in the page: the reader goes on from there.
+        box.focus();
+      });
+      item.append(link);
+      if (part.encryption) {
+        if (encryptionList === null) {
+          const group = document.createElement("li");
+          group.append("Encryption");
+          encryptionList = group.appendChild(document.createElement("ol"));
+          contents.append(group);
+        }
+        encryptionList.append(item);
+      } else {
+        contents.append(item);
+      }
+    }
+    links = Array.from(contents.querySelectorAll("a"));
   }
-  const links = Array.from(contents.querySelectorAll("a"));
 
-  // ---- The run ----
-
-  // The program's run: the bytes of each screen it has paused on, what it
-  // has written since its last pause, the answer to the pause it waits in,
-  // and what it wrote at exit.
-  let run = null;
-  // Where the learner is (1 ... kScreens, or kEnd), and what the emulator
-  // was last handed (the same numbers; 0 for nothing yet).
-  let wanted = 1;
-  let drawn = 0;
+  const endOf = (current) => current.screens + 1;
+  const partOf = (screen) => run.parts.findLast((part) => part.first <= screen);
 
   const joined = (chunks) => {
     const bytes = new Uint8Array(chunks.reduce((sum, chunk) => sum + chunk.length, 0));
@@ -148,48 +257,81 @@
     return bytes;
   };
 
-  function pageFor(current) {
-    return {
-      write(bytes) {
-        window.tutorialState.writes += 1;
-        current.unpaused.push(bytes);
-      },
-      key() {
-        return new Promise((resolve) => {
-          current.screens.push(joined(current.unpaused));
-          current.unpaused = [];
-          current.answer = resolve;
-          window.tutorialState.pauses = current.screens.length;
-          update();
-        });
-      },
-    };
+  // Runs the program on an example, to be shown from this screen once it
+  // has paused: a promise of null then, or of the program's message when it
+  // ends before, refusing its arguments.
+  function launch(example, screen) {
+    return new Promise((settle) => {
+      const args = tutorialProgram.argumentsOf(example);
+      const key = example.key === null ? null : tutorialAddress.compact(example.key);
+      const current = {
+        example,
+        ...tutorialParts.forDigits(key === null ? 32 : key.length),
+        kept: [],
+        unpaused: [],
+        answer: null,
+        exit: null,
+        state: { arguments: args, screen: 0, end: false, pauses: 0, writes: 0, ended: false, status: null },
+      };
+      coming = current;
+      tutorialProgram.start(args, {
+        write(bytes) {
+          current.state.writes += 1;
+          current.unpaused.push(bytes);
+        },
+        key() {
+          return new Promise((resolve) => {
+            current.kept.push(joined(current.unpaused));
+            current.unpaused = [];
+            current.answer = resolve;
+            current.state.pauses = current.kept.length;
+            if (current === run) {
+              update();
+            } else if (current === coming) {
+              coming = null;
+              show(current, screen);
+              settle(null);
+            }
+            // A run replaced before its first pause waits there for good.
+          });
+        },
+        exit(status, errors) {
+          current.exit = joined(current.unpaused);
+          current.state.ended = true;
+          current.state.status = status;
+          if (current === run) {
+            for (const line of errors) console.error(line);
+            update();
+          } else if (current === coming) {
+            coming = null;
+            const refused = status === 2 && current.state.writes === 0;
+            settle(refused ? (errors[0] ?? "") : `The program ended with status ${status} before its first screen.`);
+          }
+        },
+      });
+    });
   }
 
-  function start(screen) {
-    const current = { screens: [], unpaused: [], answer: null, exit: null };
+  // The run becomes the one shown, at this screen (the first where it has
+  // none such). The boxes show its example where it is another than the
+  // one shown so far, and keep what is typed into them otherwise.
+  function show(current, screen) {
+    if (run === null || !tutorialAddress.same(run.example, current.example)) tutorialForm.show(current.example);
     run = current;
-    window.tutorialState = { screen: 0, end: false, pauses: 0, writes: 0, ended: false, status: null };
-    wanted = screen;
+    window.tutorialState = current.state;
+    wanted = screen <= current.screens ? screen : 1;
     drawn = 0;
-    createTutorial({
-      tutorialPage: pageFor(current),
-      onExit: (status) => {
-        current.exit = joined(current.unpaused);
-        window.tutorialState.ended = true;
-        window.tutorialState.status = status;
-        update();
-      },
-      print: (text) => console.log(text),
-      printErr: (text) => console.error(text),
-    }).catch((error) => console.error(error));
+    showContents(current.parts);
+    showPlace();
+    update();
   }
 
   // Brings the emulator to where the learner wants to be: answers the
   // program's pauses until it has given that screen, then draws it.
   function update() {
-    const screen = Math.min(wanted, kScreens);
-    const have = wanted === kEnd ? run.exit !== null : run.screens.length >= screen;
+    const end = endOf(run);
+    const screen = Math.min(wanted, run.screens);
+    const have = wanted === end ? run.exit !== null : run.kept.length >= screen;
     if (!have) {
       if (run.answer !== null) {
         const answer = run.answer;
@@ -201,21 +343,25 @@
     if (drawn === wanted) return;
     drawn = wanted;
     // RIS first: the emulator as it was before the program's first write.
-    const chunks = [new Uint8Array([0x1b, 0x63]), run.screens[screen - 1]];
-    if (wanted === kEnd) chunks.push(run.exit);
+    const chunks = [new Uint8Array([0x1b, 0x63]), run.kept[screen - 1]];
+    if (wanted === end) chunks.push(run.exit);
     const state = window.tutorialState;
     const at = wanted;
+    // The screen was asked for, on a move, at Start or with the page: the
+    // emulator parses it at once, as it does a write after a key typed
+    // into it, and not after a timer.
+    terminal.input("", true);
     terminal.write(joined(chunks), () => {
       if (drawn !== at || state !== window.tutorialState) return;
       showText();
       state.screen = screen;
-      state.end = at === kEnd;
-      announcement.textContent = at === kEnd ? "The tutorial has ended." : placeText(screen);
-      if (at === kEnd) again.focus();
+      state.end = at === end;
+      announcement.textContent = at === end ? "The tutorial has ended." : placeText(screen);
+      if (at === end) again.focus();
     });
   }
 
-  const placeText = (screen) => `Screen ${screen} of ${kScreens}, ${partOf(screen).place}`;
+  const placeText = (screen) => `Screen ${screen} of ${run.screens}, ${partOf(screen).place}`;
 
   // The rows as the emulator holds them, for assistive technology.
   function showText() {
@@ -228,27 +374,27 @@
   // ---- Moving ----
 
   function goTo(where) {
-    // The learner asked: the emulator parses the next write at once, as it
-    // does after a key typed into it, and not after a timer.
-    terminal.input("", true);
-    if (wanted === kEnd && where === kEnd + 1) {
-      start(1);
-    } else {
-      wanted = Math.max(1, Math.min(where, kEnd));
+    if (run === null) return;
+    const end = endOf(run);
+    if (wanted === end && where === end + 1) {
+      launch(run.example, 1);
+      return;
     }
+    wanted = Math.max(1, Math.min(where, end));
     showPlace();
     update();
   }
 
   const goOn = () => goTo(wanted + 1);
-  const goBack = () => goTo(wanted === kEnd ? kScreens - 1 : wanted - 1);
+  const goBack = () => goTo(wanted === endOf(run) ? run.screens - 1 : wanted - 1);
 
   function showPlace() {
-    const screen = Math.min(wanted, kScreens);
-    element("place-screen").textContent = `Screen ${screen} of ${kScreens}`;
+    const screen = Math.min(wanted, run.screens);
+    const end = wanted === endOf(run);
+    element("place-screen").textContent = `Screen ${screen} of ${run.screens}`;
     element("place-part").textContent = partOf(screen).place;
-    place.hidden = wanted === kEnd;
-    ended.hidden = wanted !== kEnd;
+    place.hidden = end;
+    ended.hidden = !end;
     previous.setAttribute("aria-disabled", String(wanted === 1));
     const part = partOf(screen);
     for (const link of links) {
@@ -256,32 +402,66 @@
       else link.removeAttribute("aria-current");
     }
     // The address follows without a history entry for every screen.
-    history.replaceState(null, "", `#screen-${screen}`);
+    history.replaceState(null, "", tutorialAddress.write(screen, run.example));
   }
 
-  // The screen an address names, or the first.
-  function addressed() {
-    const match = /^#screen-([1-9][0-9]?)$/.exec(location.hash);
-    const screen = match === null ? 1 : Number(match[1]);
-    return screen <= kScreens ? screen : 1;
+  // ---- Examples ----
+
+  // Says why the address's example is not the one shown, or nothing.
+  function sayOfAddress(text) {
+    addressFault.textContent = text ?? "";
+    addressFault.hidden = text === null;
   }
+
+  // Opens what the address names: its example at its screen, or the
+  // published example where the program refuses the address's bytes.
+  async function openAddress() {
+    const { screen, example, fault } = tutorialAddress.read(location.hash);
+    let why = fault;
+    if (why === null && !tutorialAddress.isPublished(example)) {
+      const refusal = await launch(example, screen);
+      if (refusal === null) {
+        sayOfAddress(null);
+        return;
+      }
+      why = `The example in this address cannot be run (${refusal}).`;
+    }
+    await launch(tutorialAddress.published(), screen);
+    sayOfAddress(why === null ? null : `${why} This is the tutorial's own example.`);
+  }
+
+  tutorialForm.connect({
+    async start(example) {
+      const refusal = await launch(example, 1);
+      if (refusal === null) {
+        sayOfAddress(null);
+        box.focus();
+      }
+      return refusal;
+    },
+    async published() {
+      await launch(tutorialAddress.published(), 1);
+      sayOfAddress(null);
+      box.focus();
+    },
+  });
 
   previous.addEventListener("click", goBack);
   next.addEventListener("click", goOn);
   again.addEventListener("click", () => {
-    goTo(kEnd + 1);
+    goTo(endOf(run) + 1);
     box.focus();
   });
-  for (const link of links) {
-    link.addEventListener("click", (event) => {
-      if (event.button !== 0 || event.ctrlKey || event.metaKey || event.shiftKey || event.altKey) return;
-      event.preventDefault();
-      goTo(Number(link.dataset.screen));
-      // As at a link to a place in the page: the reader goes on from there.
-      box.focus();
-    });
-  }
-  window.addEventListener("hashchange", () => goTo(addressed()));
+  // An address typed or followed: its screen, and its example where it
+  // names another.
+  window.addEventListener("hashchange", () => {
+    const { screen, example, fault } = tutorialAddress.read(location.hash);
+    if (run !== null && fault === null && tutorialAddress.same(example, run.example)) {
+      goTo(screen <= run.screens ? screen : 1);
+    } else {
+      openAddress();
+    }
+  });
 
   const keyMoves = {
     Enter: goOn,
@@ -296,8 +476,10 @@
   document.addEventListener("keydown", (event) => {
     // Shortcuts of the browser and the system, copying among them.
     if (event.ctrlKey || event.metaKey || event.altKey) return;
-    // A button or a link does what it says.
+    // A button or a link does what it says, and a box of the form takes
+    // what is typed into it.
     if ((event.key === "Enter" || event.key === " ") && event.target.closest("a, button")) return;
+    if (event.target.closest("input, select, textarea")) return;
     // Any character typed goes on, as in the terminal.
     const move = keyMoves[event.key] ?? (Array.from(event.key).length === 1 ? goOn : null);
     if (move === null) return;
@@ -307,7 +489,7 @@
 
   // The emulator's selection is its own, not the document's.
   document.addEventListener("copy", (event) => {
-    if (!terminal.hasSelection()) return;
+    if (!terminal.hasSelection() || event.target.closest("input, select, textarea")) return;
     event.clipboardData.setData("text/plain", terminal.getSelection());
     event.preventDefault();
   });
@@ -331,52 +513,6 @@
 
   // ---- Fitting the window ----
 
-  // The largest font at which the 80 x 25 cells fit the space beside the
-  // page's other parts; small text on an upright phone suggests turning it.
-  const kSmallFont = 9;
-  function fit() {
-    const area = box.parentElement;
-    const cells = terminal.element.querySelector(".xterm-screen");
-    const font = terminal.options.fontSize;
-    // What the box adds around the cells: its padding and border.
-    const frameWidth = box.offsetWidth - cells.offsetWidth;
-    const frameHeight = box.offsetHeight - cells.offsetHeight;
-    const gap = parseFloat(getComputedStyle(area).rowGap) || 0;
-    const largest = () => {
-      const width = area.clientWidth - frameWidth;
-      const height = area.clientHeight - frameHeight - (turn.hidden ? 0 : turn.offsetHeight + gap);
-      const scale = Math.min(width / cells.offsetWidth, height / cells.offsetHeight);
-      return [Math.max(4, Math.floor(scale * font * 4) / 4), width, height];
-    };
-    let [fitted, width, height] = largest();
-    const small = fitted < kSmallFont && window.innerHeight > window.innerWidth;
-    if (turn.hidden === small) {
-      turn.hidden = !small;
-      [fitted, width, height] = largest();
-    }
-    setFont(fitted);
-    // Cells are whole pixels: smaller until they fit.
-    for (let tries = 0; tries < 16 && fitted > 4; ++tries) {
-      if (cells.offsetWidth <= width && cells.offsetHeight <= height) break;
-      fitted -= 0.25;
-      setFont(fitted);
-    }
-  }
-
-  // The font at this size, in rows two device pixels taller than its
-  // glyphs. The underscore lies on the font's descent line: in a row no
-  // taller than the font, rounding to whole pixels may draw it just below
-  // the row, which cuts it off; a pixel above and below leaves it room.
-  function setFont(size) {
-    const cells = terminal.element.querySelector(".xterm-screen");
-    terminal.options.fontSize = size;
-    terminal.options.lineHeight = 1;
-    // The emulator's rows are whole device pixels, rounded down: two and a
-    // half more make two.
-    const glyphs = Math.round((cells.offsetHeight * window.devicePixelRatio) / terminal.rows);
-    terminal.options.lineHeight = (glyphs + 2.5) / glyphs;
-  }
-
   let fitting = false;
   const fitSoon = () => {
     if (fitting) return;
@@ -391,7 +527,5 @@
   document.fonts?.ready.then(fitSoon);
   fit();
 
-  start(addressed());
-  showPlace();
   box.focus({ preventScroll: true });
 })();

@@ -11,7 +11,7 @@ import { readFileSync } from "node:fs";
 import { createRequire } from "node:module";
 import { join } from "node:path";
 import { pathToFileURL } from "node:url";
-import { launch, serve, siteDir } from "./site.mjs";
+import { launch, repository, serve, siteDir } from "./site.mjs";
 import { assertScreen, golden, readScreen, screens, shown, state } from "./screens.mjs";
 import { pictures, takePictures } from "../pictures.mjs";
 
@@ -606,8 +606,407 @@ describe("addresses", { concurrency: true }, () => {
         assert.ok(page.url().endsWith("#screen-1"), page.url());
         assert.equal(await page.locator("#place").textContent(), "Screen 1 of 78 Introduction");
         assert.equal(await page.locator(".failure").isVisible(), false);
+        assert.equal(await page.locator("#address-fault").isVisible(), false);
       }));
   }
+});
+
+// ---- One's own example ----
+
+// FIPS-197, Appendix B: the cipher example, key 2b7e1516 28aed2a6 abf71588
+// 09cf4f3c, input 3243f6a8 885a308d 313198a2 e0370734. For each round, as
+// its table prints them: the state at the start of the round, after
+// SubBytes, after ShiftRows, after MixColumns (none in round 10), and the
+// round key.
+const appendixB = {
+  key: "2b7e1516 28aed2a6 abf71588 09cf4f3c",
+  plaintext: "3243f6a8 885a308d 313198a2 e0370734",
+  output: "3925841d 02dc09fb dc118597 196a0b32",
+  rounds: [
+    [
+      "193de3be a0f4e22b 9ac68d2a e9f84808",
+      "d42711ae e0bf98f1 b8b45de5 1e415230",
+      "d4bf5d30 e0b452ae b84111f1 1e2798e5",
+      "046681e5 e0cb199a 48f8d37a 2806264c",
+      "a0fafe17 88542cb1 23a33939 2a6c7605",
+    ],
+    [
+      "a49c7ff2 689f352b 6b5bea43 026a5049",
+      "49ded289 45db96f1 7f39871a 7702533b",
+      "49db873b 45395389 7f02d2f1 77de961a",
+      "584dcaf1 1b4b5aac dbe7caa8 1b6bb0e5",
+      "f2c295f2 7a96b943 5935807a 7359f67f",
+    ],
+    [
+      "aa8f5f03 61dde3ef 82d24ad2 6832469a",
+      "ac73cf7b efc111df 13b5d6b5 45235ab8",
+      "acc1d6b8 efb55a7b 1323cfdf 457311b5",
+      "75ec0993 200b6333 53c0cf7c bb25d0dc",
+      "3d80477d 4716fe3e 1e237e44 6d7a883b",
+    ],
+    [
+      "486c4eee 671d9d0d 4de3b138 d65f58e7",
+      "52502f28 85a45ed7 e311c807 f6cf6a94",
+      "52a4c894 85116a28 e3cf2fd7 f6505e07",
+      "0fd6daa9 603138bf 6fc0106b 5eb31301",
+      "ef44a541 a8525b7f b671253b db0bad00",
+    ],
+    [
+      "e0927fe8 c86363c0 d9b13550 85b8be01",
+      "e14fd29b e8fbfbba 35c89653 976cae7c",
+      "e1fb967c e8c8ae9b 356cd2ba 974ffb53",
+      "25d1a9ad bd11d168 b63a338e 4c4cc0b0",
+      "d4d1c6f8 7c839d87 caf2b8bc 11f915bc",
+    ],
+    [
+      "f1006f55 c1924cef 7cc88b32 5db5d50c",
+      "a163a8fc 784f29df 10e83d23 4cd503fe",
+      "a14f3dfe 78e803fc 10d5a8df 4c632923",
+      "4b868d6d 2c4a8980 339df4e8 37d218d8",
+      "6d88a37a 110b3efd dbf98641 ca0093fd",
+    ],
+    [
+      "260e2e17 3d41b77d e86472a9 fdd28b25",
+      "f7ab31f0 2783a9ff 9b4340d3 54b53d3f",
+      "f783403f 27433df0 9bb531ff 54aba9d3",
+      "1415b5bf 461615ec 274656d7 342ad843",
+      "4e54f70e 5f5fc9f3 84a64fb2 4ea6dc4f",
+    ],
+    [
+      "5a4142b1 1949dc1f a3e01965 7a8c040c",
+      "be832cc8 d43b86c0 0ae1d44d da64f2fe",
+      "be3bd4fe d4e1f2c8 0a642cc0 da83864d",
+      "00512fd1 b1c889ff 54766dcd fa1b99ea",
+      "ead27321 b58dbad2 312bf560 7f8d292f",
+    ],
+    [
+      "ea835cf0 0445332d 655d98ad 8596b0c5",
+      "87ec4a8c f26ec3d8 4d4c4695 9790e7a6",
+      "876e46a6 f24ce78c 4d904ad8 97ecc395",
+      "473794ed 40d4e4a5 a3703aa6 4c9f42bc",
+      "ac7766f3 19fadc21 28d12941 575c006e",
+    ],
+    [
+      "eb40f21e 592e3884 8ba113e7 1bc342d2",
+      "e9098972 cb31075f 3d327d94 af2e2cb5",
+      "e9317db5 cb322c72 3d2e895f af090794",
+      null,
+      "d014f9a8 c9ee2589 e13f0cc8 b6630ca6",
+    ],
+  ],
+};
+const compact = (hex) => hex.replaceAll(" ", "");
+const appendixBAddress = `&key=${compact(appendixB.key)}&plaintext=${compact(appendixB.plaintext)}`;
+const appendixBArguments = ["--key", appendixB.key, "--plaintext", appendixB.plaintext];
+// Sixteen bytes as the screens print them: "D4 27 11 ...".
+const asShown = (hex) => compact(hex).toUpperCase().match(/../g).join(" ");
+
+// A grid of bytes on the screen, in byte order as asShown writes them: the
+// usual matrix, entry [j][i] at column x0 + 4 i and row y0 + 2 j, or the
+// column mixing's "| XX |" strips, at x0 + 5 i + 2 (one-based).
+function gridAt(rows, x0, y0, bars = false) {
+  const bytes = Array.from({ length: 16 }, (_, n) => {
+    const x = bars ? x0 + 5 * Math.floor(n / 4) + 2 : x0 + 4 * Math.floor(n / 4);
+    return rows[y0 + 2 * (n % 4) - 1].slice(x - 1, x + 1);
+  });
+  return bytes.join(" ");
+}
+
+// Where a round's values are on its screens: a standard round has five
+// (substitution, its linear transformation, row shift, column mixing, key
+// addition), the final round three; screen numbers are the page's.
+function roundValues(round, values) {
+  const [start, afterSubBytes, afterShiftRows, afterMixColumns, roundKey] = values;
+  const first = 30 + 5 * (round - 1);
+  if (round < 10) {
+    return [
+      [first, 10, 5, false, start],
+      [first + 1, 48, 5, false, afterSubBytes],
+      [first + 2, 45, 5, false, afterShiftRows],
+      [first + 3, 48, 5, true, afterMixColumns],
+      [first + 4, 35, 5, false, roundKey],
+    ];
+  }
+  return [
+    [75, 10, 5, false, start],
+    [75, 45, 5, false, afterSubBytes],
+    [76, 45, 5, false, afterShiftRows],
+    [77, 35, 5, false, roundKey],
+  ];
+}
+const appendixBValues = appendixB.rounds.flatMap((values, n) =>
+  roundValues(n + 1, values).map(([screen, x, y, bars, hex]) => ({ round: n + 1, screen, x, y, bars, hex })),
+);
+
+// The rows of the command line's shared table of bad values whose fault a
+// box of the form can hold: [name, box, message, value].
+const boxFaults = readFileSync(join(repository, "tests/usage_errors.tsv"), "utf8")
+  .split("\n")
+  .filter((line) => line !== "" && !line.startsWith("#"))
+  .map((line) => line.split("\t"))
+  .filter(([, box]) => box === "key" || box === "plaintext")
+  .map(([name, box, message, option, value, ...more]) => {
+    assert.deepEqual([option, more], [`--${box}`, []], `${name}: one option of the box, with its value`);
+    return [name, box, message, value];
+  });
+
+const form = (page) => page.getByRole("region", { name: "Your own example" });
+const ownArguments = (page) => page.evaluate(() => window.tutorialState?.arguments);
+// Resolves once the run on these arguments shows screen n.
+const shownWith = (page, args, number) =>
+  page.waitForFunction(
+    ([a, n]) => JSON.stringify(window.tutorialState?.arguments) === JSON.stringify(a) && window.tutorialState.screen === n,
+    [args, number],
+    { timeout: 10000 },
+  );
+
+describe("one's own example", { concurrency: true }, () => {
+  test("FIPS-197 Appendix B from the form: screen 5, every round's values, the results", () =>
+    withPage({ address: "#screen-10" }, async (page) => {
+      await shown(page, 10);
+      await form(page).getByLabel("Fill in a published example").selectOption({ label: "FIPS-197, Appendix B" });
+      assert.deepEqual(
+        [await form(page).getByLabel("Key").inputValue(), await form(page).getByLabel("Plaintext").inputValue()],
+        [appendixB.key, appendixB.plaintext],
+      );
+      await form(page).getByRole("button", { name: "Start" }).click();
+      await shownWith(page, appendixBArguments, 1);
+      assert.equal(await focused(page), "terminal", "the keyboard goes on in the terminal");
+      assert.ok(page.url().endsWith(`#screen-1${appendixBAddress}`), page.url());
+      for (let number = 2; number <= 5; ++number) await page.keyboard.press("Enter");
+      await assertScreen(page, 5, "appendix-b-intro-5");
+      let at = 5;
+      for (const { round, screen, x, y, bars, hex } of appendixBValues) {
+        while (at < screen) {
+          await page.keyboard.press("Enter");
+          at += 1;
+        }
+        await shown(page, screen);
+        const { rows } = await readScreen(page);
+        assert.equal(gridAt(rows, x, y, bars), asShown(hex), `round ${round}, screen ${screen}, at ${x}, ${y}`);
+      }
+      await page.keyboard.press("Enter");
+      await assertScreen(page, kScreens, "appendix-b-results");
+      assert.ok(golden(kScreens, "appendix-b-results").some((row) => row.includes(asShown(appendixB.output))));
+      assert.ok(page.url().endsWith(`#screen-${kScreens}${appendixBAddress}`), page.url());
+      assert.deepEqual(await ownArguments(page), appendixBArguments);
+    }));
+
+  test("its address opened in a fresh page opens that screen of that example", () =>
+    withPage({ address: `#screen-31${appendixBAddress}` }, async (page) => {
+      await shown(page, 31);
+      const { rows } = await readScreen(page);
+      assert.equal(gridAt(rows, 48, 5), asShown(appendixB.rounds[0][1]), "round 1 after SubBytes");
+      assert.deepEqual(await ownArguments(page), ["--key", compact(appendixB.key), "--plaintext", compact(appendixB.plaintext)]);
+      assert.equal(await page.locator("#place").textContent(), "Screen 31 of 78 Encryption, round 1");
+      assert.deepEqual(
+        [await form(page).getByLabel("Key").inputValue(), await form(page).getByLabel("Plaintext").inputValue()],
+        [appendixB.key, appendixB.plaintext],
+      );
+      assert.equal(await page.locator("#address-fault").isVisible(), false);
+    }));
+
+  test("back and a jump inside it, the end, Start again, and back to the published example", () =>
+    withPage({ address: `#screen-35${appendixBAddress}` }, async (page) => {
+      await shown(page, 35);
+      await page.getByRole("button", { name: "Previous" }).click();
+      await shown(page, 34);
+      assert.equal(gridAt((await readScreen(page)).rows, 35, 5), asShown(appendixB.rounds[0][4]), "round 1's key");
+      assert.ok(page.url().endsWith(`#screen-34${appendixBAddress}`), page.url());
+      const nav = page.getByRole("navigation", { name: "Contents" });
+      await nav.getByRole("link", { name: "Results" }).click();
+      await assertScreen(page, kScreens, "appendix-b-results");
+      await nav.getByRole("link", { name: "Round 1" }).click();
+      await shown(page, 30);
+      assert.equal(gridAt((await readScreen(page)).rows, 10, 5), asShown(appendixB.rounds[0][0]), "round 1's start");
+      await nav.getByRole("link", { name: "Results" }).click();
+      await shown(page, kScreens);
+      await page.keyboard.press("Enter");
+      await shown(page, kScreens, true);
+      await page.keyboard.press("Enter");
+      await shownWith(page, ["--key", compact(appendixB.key), "--plaintext", compact(appendixB.plaintext)], 1);
+      assert.equal((await state(page)).pauses, 1, "a new run");
+      assert.ok(page.url().endsWith(`#screen-1${appendixBAddress}`), page.url());
+      await form(page).getByRole("button", { name: "Back to the tutorial's own example" }).click();
+      await shownWith(page, [], 1);
+      await assertScreen(page, 1);
+      assert.ok(page.url().endsWith("#screen-1"), page.url());
+      assert.equal(await form(page).getByRole("button", { name: "Back to the tutorial's own example" }).isVisible(), false);
+      await page.keyboard.press("Enter");
+      await assertScreen(page, 2);
+    }));
+
+  test("typing in a box is typing, and Enter there starts", () =>
+    withPage({ address: "#screen-10" }, async (page) => {
+      await shown(page, 10);
+      const key = form(page).getByLabel("Key");
+      await key.click();
+      await page.keyboard.press("End");
+      for (const press of ["Backspace", "Backspace", "Home", "x", "ArrowRight", "Space", "PageDown", "ArrowLeft"]) {
+        await page.keyboard.press(press);
+      }
+      await settle(page);
+      assert.equal(await key.inputValue(), "x0 0010203 04050607 08090a0b 0c0d0e");
+      assert.deepEqual([(await state(page)).screen, await draws(page)], [10, 1], "no screen moved");
+      await key.fill(appendixB.key);
+      await key.press("Enter");
+      await shownWith(page, ["--key", appendixB.key, "--plaintext", "00010203 04050607 08090a0b 0c0d0e0f"], 1);
+    }));
+
+  describe("a value the program refuses is said beside its box, and the tutorial stays", { concurrency: true }, () => {
+    for (const [name, box, message, value] of boxFaults) {
+      test(name, () =>
+        withPage({ address: "#screen-10" }, async (page) => {
+          await shown(page, 10);
+          const field = form(page).getByLabel(box === "key" ? "Key" : "Plaintext");
+          await field.fill(value);
+          await form(page).getByRole("button", { name: "Start" }).click();
+          const said = page.locator(`#${box}-message`);
+          await page.waitForFunction((id) => document.getElementById(id).textContent !== "", `${box}-message`);
+          assert.equal(await said.textContent(), message);
+          assert.equal(await field.getAttribute("aria-invalid"), "true");
+          assert.equal(await field.getAttribute("aria-describedby"), `${box}-message`);
+          assert.equal(await said.getAttribute("role"), "alert", "announced");
+          assert.equal(await focused(page), box, "the box to mend has the focus");
+          const other = box === "key" ? "plaintext" : "key";
+          assert.equal(await page.locator(`#${other}-message`).textContent(), "");
+          assert.equal(await page.locator(`#${other}`).getAttribute("aria-invalid"), null);
+          // The tutorial as it was: the same run on the same screen.
+          const now = await state(page);
+          assert.deepEqual([now.arguments, now.screen, now.pauses, await draws(page)], [[], 10, 10, 1]);
+          assert.ok(page.url().endsWith("#screen-10"), page.url());
+          // Mended, it starts.
+          await field.fill(box === "key" ? appendixB.key : appendixB.plaintext);
+          await field.press("Enter");
+          await shown(page, 1);
+          assert.equal(await said.textContent(), "");
+          assert.equal(await field.getAttribute("aria-invalid"), null);
+        }));
+    }
+  });
+
+  // An address whose example cannot be run, and what the page says of it:
+  // for bytes the program refuses, its message in the shared table.
+  const refusedInAddress = (name) => {
+    const [, box, message, value] = boxFaults.find(([row]) => row === name);
+    return [name, `#screen-31&${box}=${encodeURIComponent(value)}`, message];
+  };
+  const badAddresses = [
+    refusedInAddress("KeyOf31Digits"),
+    refusedInAddress("KeyWithALetterThatIsNoHexDigit"),
+    refusedInAddress("PlaintextWithAnArabicIndicDigit"),
+    ["a part that is no value", "#screen-31&colour=red", "in a form the page cannot read"],
+    ["a key given twice", `#screen-31${appendixBAddress}&key=00`, "in a form the page cannot read"],
+    ["bytes that are not percent-encoded", "#screen-31&key=%E0%A4", "in a form the page cannot read"],
+  ];
+  describe("an address whose example cannot be run opens the published example and says why", { concurrency: true }, () => {
+    for (const [what, address, why] of badAddresses) {
+      test(what, () =>
+        withPage({ address }, async (page) => {
+          await assertScreen(page, 31);
+          assert.deepEqual((await state(page)).arguments, []);
+          const fault = page.locator("#address-fault");
+          assert.equal(await fault.isVisible(), true);
+          assert.ok((await fault.textContent()).includes(why), await fault.textContent());
+          assert.match(await fault.textContent(), /This is the tutorial's own example\.$/);
+          assert.ok(page.url().endsWith("#screen-31"), page.url());
+          await assertFits(page, { width: 1366, height: 768, landscape: true });
+        }));
+    }
+  });
+
+  test("an address typed into the open page with another example runs that one", () =>
+    withPage({ address: "#screen-31" }, async (page) => {
+      await shown(page, 31);
+      await page.evaluate((address) => {
+        location.hash = address;
+      }, `#screen-40${appendixBAddress}`);
+      await shownWith(page, ["--key", compact(appendixB.key), "--plaintext", compact(appendixB.plaintext)], 40);
+      await page.evaluate(() => {
+        location.hash = "#screen-12";
+      });
+      await shownWith(page, [], 12);
+      await assertScreen(page, 12);
+    }));
+
+  // FIPS-197, Appendix C: the same plaintext under keys of the three sizes,
+  // and what the run of each is: its screens, its rounds and its output.
+  const appendixCPlaintext = "00112233445566778899aabbccddeeff";
+  const appendixC = [
+    ["C.1 (AES-128)", "000102030405060708090a0b0c0d0e0f", 78, 10, "69c4e0d86a7b0430d8cdb78070b4c55a"],
+    ["C.2 (AES-192)", "000102030405060708090a0b0c0d0e0f1011121314151617", 91, 12, "dda97ca4864cdfe06eaf70a0ec0d7191"],
+    ["C.3 (AES-256)", "000102030405060708090a0b0c0d0e0f101112131415161718191a1b1c1d1e1f", 104, 14, "8ea2b7ca516745bfeafc49904b496089"],
+  ];
+  // The heading that the first screen of each part shows, by its link.
+  const headings = (rounds, output) => ({
+    Introduction: [1, "Algorithm AES(Rijndael)"],
+    "Key schedule": [1, "1)  Key schedule"],
+    "Initial key addition": [0, "START ENCRYPTION"],
+    ...Object.fromEntries(
+      Array.from({ length: rounds - 1 }, (_, n) => [`Round ${n + 1}`, [0, `Round ${n + 1} `]]),
+    ),
+    "Final round": [0, "Final Round"],
+    Results: [3, `Cipher Text  ${asShown(output)}`],
+  });
+
+  describe("the parts of each key size's run, as the program pauses", { concurrency: true }, () => {
+    for (const [appendix, key, screens, rounds, output] of appendixC) {
+      test(`FIPS-197 Appendix ${appendix}: ${screens} screens, ${rounds} rounds`, () =>
+        withPage({ address: `#screen-2&key=${key}&plaintext=${appendixCPlaintext}` }, async (page) => {
+          await shown(page, 2);
+          const nav = page.getByRole("navigation", { name: "Contents" });
+          const links = await nav
+            .getByRole("link")
+            .evaluateAll((all) => all.map((link) => [link.textContent, Number(link.dataset.screen)]));
+          const expected = headings(rounds, output);
+          assert.deepEqual(links.map(([name]) => name), Object.keys(expected), "the contents");
+          // Each part begins where the page says, with its heading; the
+          // screen before it is not one of it.
+          for (const [name, first] of links) {
+            const [row, heading] = expected[name];
+            await nav.getByRole("link", { name, exact: true }).click();
+            await shown(page, first);
+            assert.ok((await readScreen(page)).rows[row].includes(heading), `${name} on screen ${first}`);
+            assert.equal(await page.locator("#place-screen").textContent(), `Screen ${first} of ${screens}`);
+            if (first > 1) {
+              await page.keyboard.press("ArrowLeft");
+              await shown(page, first - 1);
+              assert.ok(!(await readScreen(page)).rows[row].includes(heading), `${name} not yet on screen ${first - 1}`);
+            }
+          }
+          // The last screen is the results: the program ends after it.
+          assert.ok(page.url().endsWith(`#screen-${screens - 1}&key=${key}&plaintext=${appendixCPlaintext}`), page.url());
+          await page.keyboard.press("Enter");
+          await page.keyboard.press("Enter");
+          await shown(page, screens, true);
+          const end = await state(page);
+          assert.deepEqual([end.pauses, end.ended, end.status], [screens, true, 0]);
+        }));
+    }
+  });
+
+  test("an address past screen 99 opens that screen of an AES-256 run", () =>
+    withPage({ address: `#screen-101&key=${appendixC[2][1]}&plaintext=${appendixCPlaintext}` }, async (page) => {
+      await shown(page, 101);
+      assert.ok((await readScreen(page)).rows[0].includes("Final Round"));
+      assert.equal(await page.locator("#place").textContent(), "Screen 101 of 104 Encryption, final round");
+      await form(page).getByLabel("Fill in a published example").selectOption({ label: "FIPS-197, Appendix C.2 (AES-192)" });
+      await form(page).getByRole("button", { name: "Start" }).click();
+      const c2 = ["00010203 04050607 08090a0b 0c0d0e0f 10111213 14151617", "00112233 44556677 8899aabb ccddeeff"];
+      await shownWith(page, ["--key", c2[0], "--plaintext", c2[1]], 1);
+      assert.equal(await page.locator("#place").textContent(), "Screen 1 of 91 Introduction");
+    }));
+
+  test("on a phone the form is below the terminal and its controls, and takes no focus", () =>
+    withPage({ ...phone, address: "#screen-10" }, async (page) => {
+      await shown(page, 10);
+      const own = await box(page, "#own");
+      const bar = await box(page, ".bar");
+      assert.ok(own.top >= bar.bottom, `the form at ${own.top}, the controls end at ${bar.bottom}`);
+      assert.equal(await focused(page), "terminal");
+      await form(page).getByLabel("Key").tap();
+      assert.equal(await focused(page), "key", "a tap on a box gives it the keyboard");
+    }));
 });
 
 // ---- Accessibility ----
@@ -627,6 +1026,16 @@ async function accessibleText(page, context, role, name) {
   };
   walk(root);
   return { texts, roles: new Set(nodes.filter((node) => !node.ignored).map((node) => node.role?.value)) };
+}
+
+// What axe-core finds wrong on the page as it is.
+async function axeViolations(page) {
+  await page.addScriptTag({ content: readFileSync(axeScript, "utf8") });
+  return page.evaluate(async () =>
+    (await window.axe.run(document, { resultTypes: ["violations"] })).violations.map(
+      (violation) => `${violation.id} (${violation.impact}): ${violation.nodes.map((node) => node.target).join(", ")}`,
+    ),
+  );
 }
 
 describe("for screen readers", { concurrency: true }, () => {
@@ -649,15 +1058,25 @@ describe("for screen readers", { concurrency: true }, () => {
       test(`axe finds nothing on screen ${screen}, ${size}`, () =>
         withPage({ ...viewport, address: `#screen-${screen}` }, async (page) => {
           await shown(page, screen);
-          await page.addScriptTag({ content: readFileSync(axeScript, "utf8") });
-          const violations = await page.evaluate(async () =>
-            (await window.axe.run(document, { resultTypes: ["violations"] })).violations.map(
-              (violation) => `${violation.id} (${violation.impact}): ${violation.nodes.map((node) => node.target).join(", ")}`,
-            ),
-          );
-          assert.deepEqual(violations, []);
+          assert.deepEqual(await axeViolations(page), []);
         }));
     }
+  }
+
+  for (const [size, viewport] of [
+    ["desktop", desktop],
+    ["phone", phone],
+  ]) {
+    test(`axe finds nothing with the form's messages and the address's, ${size}`, () =>
+      withPage({ ...viewport, address: "#screen-31&key=00" }, async (page) => {
+        await shown(page, 31);
+        await form(page).getByLabel("Key").fill("2b7e1516 28aed2a6 abf7158g 09cf4f3c");
+        await form(page).getByLabel("Plaintext").fill("");
+        await form(page).getByRole("button", { name: "Start" }).click();
+        await page.waitForFunction(() => document.getElementById("plaintext-message").textContent !== "");
+        assert.equal(await page.locator("#address-fault").isVisible(), true);
+        assert.deepEqual(await axeViolations(page), []);
+      }));
   }
 
   test("the focus ring is visible", () =>
@@ -718,6 +1137,24 @@ test("the site also runs opened from its folder, without a server, and keeps its
   await page.keyboard.press("ArrowLeft");
   await assertScreen(page, 11);
   assert.ok(page.url().endsWith("#screen-11"), page.url());
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test("one's own example also runs opened from the folder, and a bad box is said there", async () => {
+  const context = await browser.newContext();
+  const page = await context.newPage();
+  const errors = [];
+  page.on("console", (message) => message.type() === "error" && errors.push(message.text()));
+  page.on("pageerror", (error) => errors.push(error.message));
+  await page.goto(`${pathToFileURL(join(siteDir, "index.html")).href}#screen-31${appendixBAddress}`);
+  await shown(page, 31);
+  assert.equal(gridAt((await readScreen(page)).rows, 48, 5), asShown(appendixB.rounds[0][1]), "round 1 after SubBytes");
+  const [name, box, message, value] = boxFaults[0];
+  await form(page).getByLabel(box === "key" ? "Key" : "Plaintext").fill(value);
+  await form(page).getByRole("button", { name: "Start" }).click();
+  await page.waitForFunction((id) => document.getElementById(id).textContent !== "", `${box}-message`);
+  assert.equal(await page.locator(`#${box}-message`).textContent(), message, name);
   assert.deepEqual(errors, []);
   await context.close();
 });

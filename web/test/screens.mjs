@@ -33,8 +33,9 @@ function phaseColour(screen) {
   return kBrightYellow;
 }
 
-export function golden(screen) {
-  const rows = readFileSync(join(goldenDir, `${screens[screen - 1]}.txt`), "utf8").split("\n");
+// The golden file of screen n, or the one named.
+export function golden(screen, name = screens[screen - 1]) {
+  const rows = readFileSync(join(goldenDir, `${name}.txt`), "utf8").split("\n");
   if (rows.at(-1) === "") rows.pop();
   return rows;
 }
@@ -102,13 +103,14 @@ export function shown(page, number, end = false) {
   );
 }
 
-// The emulator shows screen n exactly as the pseudo-terminal does: every
-// character, its colours, the cursor after the prompt; and the page's text
-// of it is the same.
-export async function assertScreen(page, number) {
+// The emulator shows screen n exactly as the pseudo-terminal does (the
+// published example's, or the golden file named): every character, its
+// colours, the cursor after the prompt; and the page's text of it is the
+// same.
+export async function assertScreen(page, number, name = screens[number - 1]) {
   await shown(page, number);
   const screen = await readScreen(page);
-  const rows = golden(number);
+  const rows = golden(number, name);
   assert.deepEqual(screen.rows, rows, `screen ${number}`);
   assert.deepEqual(wrongColours(screen, number), [], `colours of screen ${number}`);
   // After "Press Enter...." at (60, 24), or "Press Enter to End" at (50, 24).

@@ -1,0 +1,52 @@
+// Running the program: each run a fresh instance of the compiled module,
+// started with its arguments as a shell starts it (the program's name comes
+// first, then each argument as it is). The WebAssembly is compiled once,
+// for the first run, and only instantiated for the others.
+"use strict";
+
+const tutorialProgram = (() => {
+  const compiled = {};
+
+  // Starts the program with these arguments. The device's page:
+  //   write(bytes)  bytes for the terminal;
+  //   key()         a promise of the next key;
+  //   exit(status, errors)  at its end: the exit status, and the lines
+  //                 written to standard error.
+  function start(args, { write, key, exit }) {
+    const errors = [];
+    createTutorial({
+      arguments: args,
+      tutorialCompiled: compiled,
+      tutorialPage: { write, key },
+      onExit: (status) => exit(status, errors),
+      print: (text) => console.log(text),
+      printErr: (text) => errors.push(text),
+    }).catch((error) => console.error(error));
+  }
+
+  // What the program says of the value of one option, given alone: null
+  // when it takes it, or the line it writes to standard error when it
+  // refuses it. A refusal is exit status 2 with nothing written to the
+  // terminal; a value the program takes starts the tutorial, which is left
+  // at its first write.
+  function check(option, value) {
+    return new Promise((resolve) => {
+      let written = false;
+      start([option, value], {
+        write: () => {
+          written = true;
+          resolve(null);
+        },
+        key: () => new Promise(() => resolve(null)),
+        exit: (status, errors) => resolve(status === 2 && !written ? (errors[0] ?? "") : null),
+      });
+    });
+  }
+
+  // The arguments for an example (a key and a plaintext, each null when
+  // not given): each value given, as it is.
+  const argumentsOf = (example) =>
+    ["key", "plaintext"].flatMap((name) => (example[name] === null ? [] : [`--${name}`, example[name]]));
+
+  return { start, check, argumentsOf };
+})();
