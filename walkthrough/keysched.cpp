@@ -158,6 +158,16 @@ struct PassScreen {
   int count;  // how many
 };
 
+struct Pass {
+  const PassScreen* screens;
+  std::size_t count;
+};
+
+template <std::size_t N>
+constexpr Pass pass(const PassScreen (&screens)[N]) {
+  return {screens, N};
+}
+
 constexpr PassScreen kPass128[] = {
     {Derivation::kFirstWord, 0, 1},
     {Derivation::kXorWords, 1, 3},
@@ -184,19 +194,18 @@ struct KeySize {
   const char* keyTitle;
   int keyRoundKeys;
   const char* keyNote;
-  const PassScreen* pass;
-  std::size_t passScreens;
+  Pass pass;
   // The XOR words are those whose number is not a multiple of this.
   int xorWordsNotMultipleOf;
 };
 
 constexpr KeySize kKeySizes[] = {
     {4, 10, texts(kExplanationTexts128), texts(kRuleTexts128), "The sub-key K[0]", 0, nullptr,
-     kPass128, 2, 4},
+     pass(kPass128), 4},
     {6, 12, texts(kExplanationTexts192), texts(kRuleTexts192), "The key K = (W[0], ..., W[5])", 1,
-     "W[4] and W[5] are the first half of K[1]; its other two words come next.", kPass192, 3, 6},
+     "W[4] and W[5] are the first half of K[1]; its other two words come next.", pass(kPass192), 6},
     {8, 14, texts(kExplanationTexts256), texts(kRuleTexts256), "The key K = (W[0], ..., W[7])", 2,
-     nullptr, kPass256, 4, 4},
+     nullptr, pass(kPass256), 4},
 };
 
 const KeySize& keySize(int keyBits) {
@@ -430,9 +439,9 @@ int rijndaelKeySched(const KeyMatrix& k, int keyBits, int /*blockBits*/, RoundKe
 
   // The last pass stops where the words end.
   for (int t = KC; t < (ROUNDS + 1) * BC; t += KC) {
-    for (std::size_t n = 0; n < size.passScreens && t + size.pass[n].first < (ROUNDS + 1) * BC;
-         ++n) {
-      drawPassScreen(tk, W, size, size.pass[n], t, rconpointer);
+    for (std::size_t n = 0;
+         n < size.pass.count && t + size.pass.screens[n].first < (ROUNDS + 1) * BC; ++n) {
+      drawPassScreen(tk, W, size, size.pass.screens[n], t, rconpointer);
     }
   }
   return 0;
