@@ -49,11 +49,16 @@ TEST(NamedExamples, AreTheKnownAnswers) {
 }
 
 // A key is all its bytes: C.2's key, whose first 16 are the tutorial's own
-// key, with the tutorial's own plaintext is no named example.
+// key, with the tutorial's own plaintext is no named example, nor is C.2
+// with its key's last byte changed.
 TEST(NamedExamples, NeedTheWholeKey) {
   fips197::KnownAnswer answer = fips197::kTutorialExample;
   answer.keyBits = 192;
   answer.roundKeys = fips197::toRoundKeys(fips197::appendixC2RoundKeys);
+  EXPECT_EQ(namedExample(exampleOf(answer)), nullptr);
+  answer.plaintext = fips197::appendixC1Plaintext;
+  ASSERT_NE(namedExample(exampleOf(answer)), nullptr);
+  answer.roundKeys[1][3][1] ^= 1;  // key byte 23
   EXPECT_EQ(namedExample(exampleOf(answer)), nullptr);
 }
 
