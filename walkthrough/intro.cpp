@@ -132,8 +132,8 @@ constexpr const char* kScreen5For256[] = {
 };
 
 // Where the example comes from, in the three rows below the key, when it
-// is no named example (walkthrough/examples.hpp): the learner's own bytes,
-// or one value given beside the tutorial's own other, and how to check them.
+// is no named example (walkthrough/examples.hpp): both values the learner's,
+// or only the one given, and how to check the result.
 constexpr const char* kOwnSource[] = {
     "  This is your own example, with the plain text and key you gave.\n",
     "  Check it with any AES program that enciphers one block, or by hand\n",
