@@ -31,3 +31,10 @@ include(CPack)
 add_executable(console_state ${PROJECT_SOURCE_DIR}/tests/windows/console_state.cpp)
 target_link_options(console_state PRIVATE -static)
 set_target_properties(console_state PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
+
+# Another, not packed either: the device as the program runs it, through the
+# console, checked from inside the console it draws on.
+add_executable(device_test ${PROJECT_SOURCE_DIR}/tests/windows/device_test.cpp)
+target_link_libraries(device_test PRIVATE console)
+target_link_options(device_test PRIVATE -static)
+set_target_properties(device_test PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
