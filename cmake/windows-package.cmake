@@ -1,6 +1,6 @@
 # The Windows edition's zip: the program, a 64-bit console program that
-# needs no DLL beyond Windows' own, beside its README, its licence and its
-# manual as plain text, all in one folder. `cpack` in the build folder (the
+# needs no DLL beyond Windows' own, beside a README for Windows, its licence
+# and its manual as plain text, all in one folder. `cpack` in the build folder (the
 # windows workflow's last step) writes aes-tutorial-<version>-win64.zip.
 
 # libgcc, libstdc++ and winpthread linked in: the program runs alone.
@@ -17,8 +17,16 @@ add_custom_command(
   VERBATIM)
 add_custom_target(manual-text ALL DEPENDS ${manual_text})
 
-install(FILES ${PROJECT_SOURCE_DIR}/README.md ${manual_text} DESTINATION .)
-install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)
+# The README of the Windows edition: how to run it in cmd and PowerShell.
+# It and the licence get Windows' line ends, so that Notepad shows their
+# lines on every Windows.
+configure_file(${PROJECT_SOURCE_DIR}/packaging/README-windows.txt.in
+               ${PROJECT_BINARY_DIR}/README.txt @ONLY NEWLINE_STYLE CRLF)
+configure_file(${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_BINARY_DIR}/LICENSE.txt @ONLY
+               NEWLINE_STYLE CRLF)
+
+install(FILES ${PROJECT_BINARY_DIR}/README.txt ${PROJECT_BINARY_DIR}/LICENSE.txt ${manual_text}
+        DESTINATION .)
 
 set(CPACK_PACKAGE_NAME aes-tutorial)
 set(CPACK_GENERATOR ZIP)
