@@ -415,4 +415,102 @@ INSTANTIATE_TEST_SUITE_P(
                                        "885a308d 313198a2 e0370734"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// ------------------------------------------------- README.txt's examples
+
+struct CmdExample {
+  const char* name;
+  const char* line;                    // as README.txt gives it, after its indent
+  std::vector<std::string> arguments;  // the same run's, as the native program gets them
+  const char* textFile;                // where the line sends the text; nullptr: the test sends it
+};
+void PrintTo(const CmdExample& c, std::ostream* out) {
+  *out << c.name;
+}
+
+const CmdExample kCmdExamples[] = {
+    {"Published", "aes-tutorial", {}, nullptr},
+    {"AppendixB",
+     "aes-tutorial --key \"2b7e1516 28aed2a6 abf71588 09cf4f3c\" --plaintext \"3243f6a8 885a308d "
+     "313198a2 e0370734\"",
+     {"--key", "2b7e1516 28aed2a6 abf71588 09cf4f3c", "--plaintext",
+      "3243f6a8 885a308d 313198a2 e0370734"},
+     nullptr},
+    {"AppendixC3",
+     "aes-tutorial --key \"00010203 04050607 08090a0b 0c0d0e0f 10111213 14151617 18191a1b "
+     "1c1d1e1f\" --plaintext \"00112233 44556677 8899aabb ccddeeff\"",
+     {"--key", "00010203 04050607 08090a0b 0c0d0e0f 10111213 14151617 18191a1b 1c1d1e1f",
+      "--plaintext", "00112233 44556677 8899aabb ccddeeff"},
+     nullptr},
+    {"TextToAFile", "aes-tutorial > tutorial.txt < NUL", {}, "tutorial.txt"},
+};
+
+// The lines of README.txt that are examples for cmd: those that start with
+// the program's bare name (PowerShell's start with .\ or cmd /c).
+std::vector<std::string> cmdExamplesOfTheReadme() {
+  std::istringstream readme(readText(README_TEXT));
+  std::vector<std::string> examples;
+  const std::string indent = "    ";
+  for (std::string line; std::getline(readme, line);) {
+    if (!line.empty() && line.back() == '\r') {
+      line.pop_back();
+    }
+    if (line.rfind(indent + "aes-tutorial", 0) == 0) {
+      examples.push_back(line.substr(indent.size()));
+    }
+  }
+  return examples;
+}
+
+// Every cmd example of README.txt is one of the examples run below, and
+// each of those is in README.txt.
+TEST(ReadmeForWindows, EveryCmdExampleIsRunHere) {
+  std::vector<std::string> tested;
+  for (const CmdExample& c : kCmdExamples) {
+    tested.push_back(c.line);
+  }
+  EXPECT_EQ(cmdExamplesOfTheReadme(), tested);
+}
+
+class CmdExampleOfTheReadme : public UnderWine, public ::testing::WithParamInterface<CmdExample> {};
+
+// A cmd example of README.txt, typed into a batch file as it stands and run
+// by wine's cmd in a folder of its own, with the program on the PATH: cmd
+// hands the program the native run's arguments, and the text that goes to
+// the file is the native program's with CR LF. An example that is no
+// redirection gets "> out.txt < NUL" after it, which the file example
+// shows cmd to take.
+TEST_P(CmdExampleOfTheReadme, RunsInWinesCmdAsTheNativeProgram) {
+  const CmdExample& c = GetParam();
+  Options native = tutorial::options();
+  native.arguments = c.arguments;
+  native.input = Input::DevNull;
+  native.output = Output::File;
+  Session nativeSession;
+  ASSERT_TRUE(nativeSession.start(native));
+  ASSERT_EQ(screens::describeStatus(nativeSession.waitExit()), "exit 0");
+
+  const std::string folder = ::testing::TempDir() + "cmd-" + c.name;
+  ASSERT_EQ(std::system(("rm -rf '" + folder + "' && mkdir -p '" + folder + "'").c_str()), 0);
+  std::string programFolder = WINDOWS_PROGRAM;
+  programFolder.erase(programFolder.rfind('/'));
+  const std::string batch = folder + "/example.bat";
+  std::ofstream(batch, std::ios::binary)
+      << "@echo off\r\ncd /d " << windowsPath(folder)
+      << "\r\nset PATH=" << windowsPath(programFolder) << ";%PATH%\r\n"
+      << c.line << (c.textFile != nullptr ? "" : " > out.txt < NUL") << "\r\n";
+
+  Options options = UnderWine::options();
+  options.arguments = {"cmd", "/c", windowsPath(batch)};
+  Session session;
+  ASSERT_TRUE(session.start(options));
+  EXPECT_EQ(screens::describeStatus(session.waitExit()), "exit 0");
+  const std::string text =
+      readText(folder + "/" + (c.textFile != nullptr ? c.textFile : "out.txt"));
+  std::system(("rm -rf '" + folder + "'").c_str());
+  EXPECT_EQ(text, crlf(nativeSession.output()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Readme, CmdExampleOfTheReadme, ::testing::ValuesIn(kCmdExamples),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
