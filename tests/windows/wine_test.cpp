@@ -427,6 +427,9 @@ void PrintTo(const CmdExample& c, std::ostream* out) {
   *out << c.name;
 }
 
+// The folder that the zip holds.
+const std::string kZipFolder = "aes-tutorial-" PROJECT_VERSION "-win64";
+
 const CmdExample kCmdExamples[] = {
     {"Published", "aes-tutorial", {}, nullptr},
     {"AppendixB",
@@ -444,21 +447,22 @@ const CmdExample kCmdExamples[] = {
     {"TextToAFile", "aes-tutorial > tutorial.txt < NUL", {}, "tutorial.txt"},
 };
 
-// The lines of README.txt that are examples for cmd: those that start with
-// the program's bare name (PowerShell's start with .\ or cmd /c).
-std::vector<std::string> cmdExamplesOfTheReadme() {
+// The lines of README.txt, after its indent, that start with start: for
+// cmd's examples the program's bare name (PowerShell's start with .\ or
+// cmd /c).
+std::vector<std::string> readmeLines(const std::string& start) {
   std::istringstream readme(readText(README_TEXT));
-  std::vector<std::string> examples;
+  std::vector<std::string> lines;
   const std::string indent = "    ";
   for (std::string line; std::getline(readme, line);) {
     if (!line.empty() && line.back() == '\r') {
       line.pop_back();
     }
-    if (line.rfind(indent + "aes-tutorial", 0) == 0) {
-      examples.push_back(line.substr(indent.size()));
+    if (line.rfind(indent + start, 0) == 0) {
+      lines.push_back(line.substr(indent.size()));
     }
   }
-  return examples;
+  return lines;
 }
 
 // Every cmd example of README.txt is one of the examples run below, and
@@ -468,17 +472,17 @@ TEST(ReadmeForWindows, EveryCmdExampleIsRunHere) {
   for (const CmdExample& c : kCmdExamples) {
     tested.push_back(c.line);
   }
-  EXPECT_EQ(cmdExamplesOfTheReadme(), tested);
+  EXPECT_EQ(readmeLines("aes-tutorial"), tested);
 }
 
 class CmdExampleOfTheReadme : public UnderWine, public ::testing::WithParamInterface<CmdExample> {};
 
-// A cmd example of README.txt, typed into a batch file as it stands and run
-// by wine's cmd in a folder of its own, with the program on the PATH: cmd
-// hands the program the native run's arguments, and the text that goes to
-// the file is the native program's with CR LF. An example that is no
-// redirection gets "> out.txt < NUL" after it, which the file example
-// shows cmd to take.
+// A cmd example of README.txt as a user follows it: the zip unpacked in
+// Downloads, then README.txt's line that goes to its folder and the
+// example, in a batch file as they stand, run by wine's cmd. cmd hands the
+// program the native run's arguments: the text that goes to the file is
+// the native program's with CR LF. An example that is no redirection gets
+// "> out.txt < NUL" after it, which the file example shows cmd to take.
 TEST_P(CmdExampleOfTheReadme, RunsInWinesCmdAsTheNativeProgram) {
   const CmdExample& c = GetParam();
   Options native = tutorial::options();
@@ -489,14 +493,18 @@ TEST_P(CmdExampleOfTheReadme, RunsInWinesCmdAsTheNativeProgram) {
   ASSERT_TRUE(nativeSession.start(native));
   ASSERT_EQ(screens::describeStatus(nativeSession.waitExit()), "exit 0");
 
-  const std::string folder = ::testing::TempDir() + "cmd-" + c.name;
-  ASSERT_EQ(std::system(("rm -rf '" + folder + "' && mkdir -p '" + folder + "'").c_str()), 0);
-  std::string programFolder = WINDOWS_PROGRAM;
-  programFolder.erase(programFolder.rfind('/'));
-  const std::string batch = folder + "/example.bat";
+  const std::vector<std::string> toTheFolder = readmeLines("cd /d ");
+  ASSERT_EQ(toTheFolder.size(), 1u) << "README.txt's cd lines for cmd";
+  const std::string home = ::testing::TempDir() + "cmd-" + c.name;
+  const std::string unpack = "rm -rf '" + home + "' && mkdir -p '" + home + "/Downloads' && cd '" +
+                             home +
+                             "/Downloads' && '" CMAKE_COMMAND "' -E tar xf '" WINDOWS_ZIP "'";
+  ASSERT_EQ(std::system(unpack.c_str()), 0) << unpack;
+  const std::string folder = home + "/Downloads/" + kZipFolder;
+  const std::string batch = home + "/example.bat";
   std::ofstream(batch, std::ios::binary)
-      << "@echo off\r\ncd /d " << windowsPath(folder)
-      << "\r\nset PATH=" << windowsPath(programFolder) << ";%PATH%\r\n"
+      << "@echo off\r\nset USERPROFILE=" << windowsPath(home) << "\r\n"
+      << toTheFolder[0] << "\r\n"
       << c.line << (c.textFile != nullptr ? "" : " > out.txt < NUL") << "\r\n";
 
   Options options = UnderWine::options();
@@ -506,7 +514,7 @@ TEST_P(CmdExampleOfTheReadme, RunsInWinesCmdAsTheNativeProgram) {
   EXPECT_EQ(screens::describeStatus(session.waitExit()), "exit 0");
   const std::string text =
       readText(folder + "/" + (c.textFile != nullptr ? c.textFile : "out.txt"));
-  std::system(("rm -rf '" + folder + "'").c_str());
+  std::system(("rm -rf '" + home + "'").c_str());
   EXPECT_EQ(text, crlf(nativeSession.output()));
 }
 

@@ -63,12 +63,19 @@ grep -qF '    aes-tutorial > tutorial.txt < NUL' "$readme" &&
   grep -qF '    cmd /c "aes-tutorial > tutorial.txt < NUL"' "$readme" ||
   fail "README.txt does not say how to send the text to a file in cmd and PowerShell"
 
-# Every option of the program in both texts: in the README's list, an entry
-# of its own at the start of a line.
-options=$("$program" --help | grep -oE -- '--[a-z][a-z-]*' | LC_ALL=C sort -u)
+# Every option of the program's --help in both texts: the words that begin
+# its entries ("  -x, --name VALUE   what it does"), found again among the
+# words that begin the entries of README.txt's list, and in the manual.
+entryWords() {
+  sed -nE 's/^  ([-/][^ ].*)$/\1/p' | sed -E 's/ {2,}.*//' | tr ',' '\n' | awk 'NF { print $1 }' |
+    LC_ALL=C sort -u
+}
+options=$("$program" --help | entryWords)
+listed=$(tr -d '\r' <"$readme" | entryWords)
 [ -n "$options" ] || fail "$program --help names no option"
-for option in $options; do
-  grep -qE -- "^  $option( |,|"$'\r'"$)" "$readme" || fail "README.txt's options lack $option"
-  grep -qE -- "$option\\b" "$manual" || fail "the manual's text lacks $option"
+set -f  # the options are words, not patterns
+for option in $options "/?"; do
+  grep -qxF -- "$option" <<<"$listed" || fail "README.txt's options lack $option"
+  pattern=$(sed 's/[?.]/\\&/g' <<<"$option")
+  grep -qE -- "(^|[^-a-z])$pattern([^-a-z]|$)" "$manual" || fail "the manual's text lacks $option"
 done
-grep -qE -- '^  --help, /\?'$'\r''$' "$readme" || fail "README.txt's options lack /?"
