@@ -1,7 +1,8 @@
 # The Windows edition's zip: the program, a 64-bit console program that
 # needs no DLL beyond Windows' own, beside a README for Windows, its licence
-# and its manual as plain text, all in one folder. `cpack` in the build folder (the
-# windows workflow's last step) writes aes-tutorial-<version>-win64.zip.
+# and its manual as plain text, all in one folder. `cpack` in the build
+# folder (the windows workflow's last step) writes
+# aes-tutorial-<version>-win64.zip.
 
 # libgcc, libstdc++ and winpthread linked in: the program runs alone.
 target_link_options(aes-tutorial PRIVATE -static)
