@@ -28,6 +28,7 @@
 #include <cstdlib>
 
 #include "console/device.hpp"
+#include "console/device_windows.hpp"
 #include "console/grid.hpp"
 
 namespace console {
@@ -200,6 +201,9 @@ void openInput() {
   }
 }
 
+}  // namespace
+
+// A failed write's reason, as on Unix (device_windows.hpp).
 int errorOf(DWORD error) {
   switch (error) {
     case ERROR_BROKEN_PIPE:
@@ -215,6 +219,8 @@ int errorOf(DWORD error) {
       return EIO;
   }
 }
+
+namespace {
 
 int writeFile(HANDLE handle, const char* bytes, std::size_t count) {
   while (count > 0) {
