@@ -94,7 +94,7 @@ const tutorialForm = (() => {
     );
     starting = null;
     clear();
-    Object.keys(boxes).forEach((name, n) => say(name, said[n]));
+    Object.keys(boxes).forEach((name, n) => say(name, said[n] === null ? null : tutorialProgram.fault(said[n]).text));
     // Refused together but taken one by one: the program's word for the pair.
     if (said.every((message) => message === null)) formMessage.textContent = refusal;
     const first = Object.keys(boxes).find((name, n) => said[n] !== null);

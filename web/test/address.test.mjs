@@ -3,7 +3,7 @@
 // page says of one it cannot run.
 import { describe, test } from "node:test";
 import assert from "node:assert/strict";
-import { assertFits, withPage } from "./browser.mjs";
+import { assertFits, box, settle, viewports, withPage } from "./browser.mjs";
 import {
   appendixB,
   appendixBAddress,
@@ -61,6 +61,17 @@ describe("addresses", { concurrency: true }, () => {
 
 // ---- With one's own example ----
 
+// An address whose example the program refuses, from a row of the shared
+// table: [name, address, what the page says below the terminal].
+function refusedInAddress(name) {
+  const [, box, said, value] = boxFaults.find(([row]) => row === name);
+  return [
+    name,
+    `#screen-31&${box}=${encodeURIComponent(value)}`,
+    `The ${box} in this address cannot be used: ${said}. This is the tutorial's own example.`,
+  ];
+}
+
 describe("an address with one's own example", { concurrency: true }, () => {
   test("its address opened in a fresh page opens that screen of that example", () =>
     withPage({ address: `#screen-31${appendixBAddress}` }, async (page) => {
@@ -76,19 +87,14 @@ describe("an address with one's own example", { concurrency: true }, () => {
       assert.equal(await page.locator("#address-fault").isVisible(), false);
     }));
 
-  // An address whose example cannot be run, and what the page says of it:
-  // for bytes the program refuses, its message in the shared table.
-  const refusedInAddress = (name) => {
-    const [, box, message, value] = boxFaults.find(([row]) => row === name);
-    return [name, `#screen-31&${box}=${encodeURIComponent(value)}`, message];
-  };
+  const unreadable = "This address names an example in a form the page cannot read. This is the tutorial's own example.";
   const badAddresses = [
     refusedInAddress("KeyOf31Digits"),
     refusedInAddress("KeyWithALetterThatIsNoHexDigit"),
     refusedInAddress("PlaintextWithAnArabicIndicDigit"),
-    ["a part that is no value", "#screen-31&colour=red", "in a form the page cannot read"],
-    ["a key given twice", `#screen-31${appendixBAddress}&key=00`, "in a form the page cannot read"],
-    ["bytes that are not percent-encoded", "#screen-31&key=%E0%A4", "in a form the page cannot read"],
+    ["a part that is no value", "#screen-31&colour=red", unreadable],
+    ["a key given twice", `#screen-31${appendixBAddress}&key=00`, unreadable],
+    ["bytes that are not percent-encoded", "#screen-31&key=%E0%A4", unreadable],
   ];
   describe("an address whose example cannot be run opens the published example and says why", { concurrency: true }, () => {
     for (const [what, address, why] of badAddresses) {
@@ -98,12 +104,70 @@ describe("an address with one's own example", { concurrency: true }, () => {
           assert.deepEqual((await state(page)).arguments, []);
           const fault = page.locator("#address-fault");
           assert.equal(await fault.isVisible(), true);
-          assert.ok((await fault.textContent()).includes(why), await fault.textContent());
-          assert.match(await fault.textContent(), /This is the tutorial's own example\.$/);
+          assert.equal(await fault.textContent(), why);
           assert.ok(page.url().endsWith("#screen-31"), page.url());
           await assertFits(page, { width: 1366, height: 768, landscape: true });
         }));
     }
+  });
+
+  // The address typed or followed in the open page.
+  const open = (page, address) =>
+    page.evaluate((hash) => {
+      location.hash = hash;
+    }, address);
+  const [, refusedAddress, refusal] = refusedInAddress("KeyWithALetterThatIsNoHexDigit");
+  const note = (page) => page.locator("#address-fault");
+
+  describe("an address that cannot be run, opened in the open page", { concurrency: true }, () => {
+    for (const viewport of viewports.filter(({ name }) => ["laptop", "phone upright", "phone on its side"].includes(name))) {
+      test(`${viewport.name}: the note whole below the terminal fitted above it, gone at a good address`, () =>
+        withPage({ ...viewport, address: "#screen-10" }, async (page) => {
+          await shown(page, 10);
+          await open(page, refusedAddress);
+          await note(page).waitFor();
+          await assertScreen(page, 31);
+          await settle(page);
+          assert.equal(await note(page).textContent(), refusal);
+          const cells = await assertFits(page, viewport);
+          const said = await box(page, "#address-fault");
+          const area = await box(page, ".area");
+          assert.ok(said.top >= cells.bottom, `below the terminal: ${said.top}, the terminal ends at ${cells.bottom}`);
+          assert.ok(
+            said.left >= 0 && said.right <= viewport.width && said.top >= area.top && said.bottom <= area.bottom,
+            `whole, inside its place: ${JSON.stringify([said, area])}`,
+          );
+          const font = await page.evaluate(() => parseFloat(getComputedStyle(document.getElementById("address-fault")).fontSize));
+          assert.ok(font >= 14, `readable: ${font} px`);
+          // A good address: the note goes and the terminal takes its room.
+          await open(page, "#screen-12");
+          await assertScreen(page, 12);
+          assert.equal(await note(page).isVisible(), false);
+          await settle(page);
+          await assertFits(page, viewport);
+        }));
+    }
+
+    test("the note goes when an address with another example opens, and when Start runs one", () =>
+      withPage({ address: "#screen-10" }, async (page) => {
+        await shown(page, 10);
+        await open(page, refusedAddress);
+        await note(page).waitFor();
+        await open(page, `#screen-20${appendixBAddress}`);
+        await shownWith(page, ["--key", compact(appendixB.key), "--plaintext", compact(appendixB.plaintext)], 20);
+        assert.equal(await note(page).isVisible(), false, "another example's address");
+        await open(page, refusedAddress);
+        await note(page).waitFor();
+        // Start refused leaves the note, which still holds.
+        await form(page).getByLabel("Key").fill("00");
+        await form(page).getByRole("button", { name: "Start" }).click();
+        await page.waitForFunction(() => document.getElementById("key-message").textContent !== "");
+        assert.equal(await note(page).textContent(), refusal);
+        await form(page).getByLabel("Fill in a published example").selectOption({ label: "FIPS-197, Appendix C.1 (AES-128)" });
+        await form(page).getByRole("button", { name: "Start" }).click();
+        await shownWith(page, ["--key", "00010203 04050607 08090a0b 0c0d0e0f", "--plaintext", "00112233 44556677 8899aabb ccddeeff"], 1);
+        assert.equal(await note(page).isVisible(), false, "Start");
+      }));
   });
 
   test("an address typed into the open page with another example runs that one", () =>

@@ -106,13 +106,23 @@ export const viewports = [
 export async function assertFits(page, { width, height, touch = false, landscape = false }) {
   const cells = await box(page, ".xterm-screen");
   const area = await box(page, ".area");
+  // Its place is the area less the notes shown beside it.
+  const notes = await page.evaluate(() => {
+    const gap = parseFloat(getComputedStyle(document.querySelector(".area")).rowGap);
+    return Array.from(document.querySelectorAll(".area > p"))
+      .filter((note) => note.offsetParent !== null)
+      .reduce((sum, note) => sum + note.offsetHeight + gap, 0);
+  });
   const scrollWidth = await page.evaluate(() => document.documentElement.scrollWidth);
   assert.ok(scrollWidth <= width, `no horizontal scrolling: ${scrollWidth} > ${width}`);
   assert.ok(cells.left >= 0 && cells.right <= width, `every column inside: ${cells.left} ... ${cells.right}`);
   // Nor cut off by its place, which clips what does not fit.
   const inside = (a, b) => a.left >= b.left && a.top >= b.top && a.right <= b.right && a.bottom <= b.bottom;
   assert.ok(inside(cells, area), `inside its place: ${JSON.stringify([cells, area])}`);
-  assert.ok(cells.width >= 0.9 * area.width || cells.height >= 0.85 * area.height, "it fills its place");
+  assert.ok(
+    cells.width >= 0.9 * area.width || cells.height >= 0.85 * (area.height - notes),
+    `it fills its place: ${cells.width} x ${cells.height} of ${area.width} x ${area.height - notes}`,
+  );
   if (landscape) {
     const next = await box(page, "#next");
     assert.ok(cells.top >= 0 && cells.bottom <= height, `every row inside: ${cells.top} ... ${cells.bottom}`);

@@ -132,7 +132,9 @@ export const appendixBValues = appendixB.rounds.flatMap((values, n) =>
 );
 
 // The rows of the command line's shared table of bad values whose fault a
-// box of the form can hold: [name, box, message, value].
+// box of the form can hold: [name, box, what the page says, value]. The
+// page says the program's line without its first words, the program's
+// name and the option, which the box names.
 export const boxFaults = readFileSync(join(repository, "tests/usage_errors.tsv"), "utf8")
   .split("\n")
   .filter((line) => line !== "" && !line.startsWith("#"))
@@ -140,7 +142,9 @@ export const boxFaults = readFileSync(join(repository, "tests/usage_errors.tsv")
   .filter(([, box]) => box === "key" || box === "plaintext")
   .map(([name, box, message, option, value, ...more]) => {
     assert.deepEqual([option, more], [`--${box}`, []], `${name}: one option of the box, with its value`);
-    return [name, box, message, value];
+    const named = `aes-tutorial: --${box}: `;
+    assert.ok(message.startsWith(named), `${name}: the message names the program and the option`);
+    return [name, box, message.slice(named.length), value];
   });
 
 export const form = (page) => page.getByRole("region", { name: "Your own example" });
