@@ -61,8 +61,22 @@ const tutorialForm = (() => {
     boxes.key.value = grouped(example.key ?? tutorialAddress.compact(kExamples.tutorial[0]));
     boxes.plaintext.value = grouped(example.plaintext ?? tutorialAddress.compact(kExamples.tutorial[1]));
     backButton.hidden = tutorialAddress.isPublished(example);
+    // The list names the published example that runs, or none.
+    choice.value =
+      Object.keys(kExamples).find((name) => {
+        const [key, plaintext] = kExamples[name];
+        return tutorialAddress.same(example, { key, plaintext });
+      }) ?? "";
     clear();
   }
+
+  // The key's box wraps a long key onto a second line, but Enter in it
+  // starts, as in a box of one line.
+  boxes.key.addEventListener("keydown", (event) => {
+    if (event.key !== "Enter" || event.isComposing) return;
+    event.preventDefault();
+    form.requestSubmit();
+  });
 
   choice.addEventListener("change", () => {
     const values = kExamples[choice.value];

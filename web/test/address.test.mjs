@@ -3,17 +3,23 @@
 // page says of one it cannot run.
 import { describe, test } from "node:test";
 import assert from "node:assert/strict";
-import { assertFits, box, settle, viewports, withPage } from "./browser.mjs";
+import { assertFits, box, everyday, settle, withPage } from "./browser.mjs";
 import {
   appendixB,
   appendixBAddress,
+  appendixC,
+  appendixCPlaintext,
   asShown,
   boxFaults,
+  choice,
+  chosen,
   compact,
   form,
   gridAt,
   ownArguments,
+  publishedExamples,
   shownWith,
+  tutorialExample,
 } from "./examples.mjs";
 import { assertScreen, readScreen, shown, state } from "./screens.mjs";
 
@@ -120,7 +126,7 @@ describe("an address with one's own example", { concurrency: true }, () => {
   const note = (page) => page.locator("#address-fault");
 
   describe("an address that cannot be run, opened in the open page", { concurrency: true }, () => {
-    for (const viewport of viewports.filter(({ name }) => ["laptop", "phone upright", "phone on its side"].includes(name))) {
+    for (const viewport of everyday) {
       test(`${viewport.name}: the note whole below the terminal fitted above it, gone at a good address`, () =>
         withPage({ ...viewport, address: "#screen-10" }, async (page) => {
           await shown(page, 10);
@@ -137,7 +143,9 @@ describe("an address with one's own example", { concurrency: true }, () => {
             said.left >= 0 && said.right <= viewport.width && said.top >= area.top && said.bottom <= area.bottom,
             `whole, inside its place: ${JSON.stringify([said, area])}`,
           );
-          const font = await page.evaluate(() => parseFloat(getComputedStyle(document.getElementById("address-fault")).fontSize));
+          const font = await page.evaluate(() =>
+            parseFloat(getComputedStyle(document.getElementById("address-fault")).fontSize),
+          );
           assert.ok(font >= 14, `readable: ${font} px`);
           // A good address: the note goes and the terminal takes its room.
           await open(page, "#screen-12");
@@ -163,12 +171,70 @@ describe("an address with one's own example", { concurrency: true }, () => {
         await form(page).getByRole("button", { name: "Start" }).click();
         await page.waitForFunction(() => document.getElementById("key-message").textContent !== "");
         assert.equal(await note(page).textContent(), refusal);
-        await form(page).getByLabel("Fill in a published example").selectOption({ label: "FIPS-197, Appendix C.1 (AES-128)" });
+        const [name, key, plaintext] = publishedExamples[2];
+        await choice(page).selectOption({ label: name });
         await form(page).getByRole("button", { name: "Start" }).click();
-        await shownWith(page, ["--key", "00010203 04050607 08090a0b 0c0d0e0f", "--plaintext", "00112233 44556677 8899aabb ccddeeff"], 1);
+        await shownWith(page, ["--key", key, "--plaintext", plaintext], 1);
         assert.equal(await note(page).isVisible(), false, "Start");
       }));
   });
+
+  test("an address that differs from the running example only in its plaintext runs the new example", () =>
+    withPage({ address: `#screen-31${appendixBAddress}` }, async (page) => {
+      await shown(page, 31);
+      const key = compact(appendixB.key);
+      await open(page, `#screen-40&key=${key}&plaintext=${appendixCPlaintext}`);
+      await shownWith(page, ["--key", key, "--plaintext", appendixCPlaintext], 40);
+      assert.equal((await state(page)).pauses, 40, "a run of its own");
+    }));
+
+  // Unicode's space separators between the digits of an address, as a
+  // value copied from a PDF has them, are blanks: the tutorial's own key so
+  // written is the example that runs, and only moves the page.
+  const unicodeBlanks = [0xa0, 0x1680, ...Array.from({ length: 11 }, (_, n) => 0x2000 + n), 0x202f, 0x205f, 0x3000];
+  test("an address whose digits Unicode's space separators part names the example they part", () =>
+    withPage({ address: "#screen-2" }, async (page) => {
+      await shown(page, 2);
+      await page.evaluate(() => {
+        window.tutorialState.first = true;
+      });
+      for (const [n, code] of unicodeBlanks.entries()) {
+        const blank = String.fromCodePoint(code);
+        const screen = n + 3;
+        await open(page, `#screen-${screen}&key=${encodeURIComponent(tutorialExample.replaceAll(" ", blank))}`);
+        await shown(page, screen);
+        const where = `U+${code.toString(16).toUpperCase().padStart(4, "0")}`;
+        const { first, arguments: args } = await state(page);
+        assert.deepEqual([first, args], [true, []], `${where}: the same run`);
+        assert.ok(page.url().endsWith(`#screen-${screen}`), `${where}: ${page.url()}`);
+        assert.equal(await note(page).isVisible(), false, where);
+      }
+    }));
+
+  test("the list of published examples names the example that an address opens, or none", () =>
+    withPage({ address: `#screen-2${appendixBAddress}` }, async (page) => {
+      await shown(page, 2);
+      assert.equal(await chosen(page), "FIPS-197, Appendix B", "opened anew");
+      const c3 = appendixC[2][1].toUpperCase();
+      const b = compact(appendixB.key);
+      // [the address's key and plaintext, the program's arguments, the name]
+      const opened = [
+        // C.1 is the tutorial's own key with its own plaintext.
+        [`&plaintext=${appendixCPlaintext}`, ["--plaintext", appendixCPlaintext], publishedExamples[2][0]],
+        [
+          `&key=${c3}&plaintext=${appendixCPlaintext}`,
+          ["--key", c3, "--plaintext", appendixCPlaintext],
+          publishedExamples[4][0],
+        ],
+        [`&key=${b}&plaintext=${appendixCPlaintext}`, ["--key", b, "--plaintext", appendixCPlaintext], "Choose one"],
+        ["", [], publishedExamples[0][0]],
+      ];
+      for (const [example, args, name] of opened) {
+        await open(page, `#screen-3${example}`);
+        await shownWith(page, args, 3);
+        assert.equal(await chosen(page), name, example);
+      }
+    }));
 
   test("an address typed into the open page with another example runs that one", () =>
     withPage({ address: "#screen-31" }, async (page) => {

@@ -101,6 +101,11 @@ export const viewports = [
   { name: "laptop at 200 % zoom", width: 683, height: 384, scale: 2, landscape: true },
 ];
 
+// A laptop, and a phone upright and on its side.
+export const everyday = ["laptop", "phone upright", "phone on its side"].map((name) =>
+  viewports.find((viewport) => viewport.name === name),
+);
+
 // Everything a learner needs is on screen, the terminal as large as its
 // place lets it be.
 export async function assertFits(page, { width, height, touch = false, landscape = false }) {

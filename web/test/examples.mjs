@@ -148,6 +148,9 @@ export const boxFaults = readFileSync(join(repository, "tests/usage_errors.tsv")
   });
 
 export const form = (page) => page.getByRole("region", { name: "Your own example" });
+// The list of published examples, and the name chosen in it.
+export const choice = (page) => form(page).getByLabel("Fill in a published example");
+export const chosen = (page) => choice(page).evaluate((list) => list.selectedOptions[0].textContent);
 export const ownArguments = (page) => page.evaluate(() => window.tutorialState?.arguments);
 // Resolves once the run on these arguments shows screen n.
 export const shownWith = (page, args, number) =>
@@ -164,4 +167,19 @@ export const appendixC = [
   ["C.1 (AES-128)", "000102030405060708090a0b0c0d0e0f", 78, 10, "69c4e0d86a7b0430d8cdb78070b4c55a"],
   ["C.2 (AES-192)", "000102030405060708090a0b0c0d0e0f1011121314151617", 91, 12, "dda97ca4864cdfe06eaf70a0ec0d7191"],
   ["C.3 (AES-256)", "000102030405060708090a0b0c0d0e0f101112131415161718191a1b1c1d1e1f", 104, 14, "8ea2b7ca516745bfeafc49904b496089"],
+];
+
+// The list of published examples in the form, as the boxes show each: its
+// name, its key and its plaintext in groups of eight digits, as FIPS-197
+// prints them.
+const inGroups = (hex) => hex.match(/.{8}/g).join(" ");
+export const tutorialExample = "00010203 04050607 08090a0b 0c0d0e0f";
+export const publishedExamples = [
+  ["The tutorial's own: 00 01 … 0F", tutorialExample, tutorialExample],
+  ["FIPS-197, Appendix B", appendixB.key, appendixB.plaintext],
+  ...appendixC.map(([appendix, key]) => [
+    `FIPS-197, Appendix ${appendix}`,
+    inGroups(key),
+    inGroups(appendixCPlaintext),
+  ]),
 ];

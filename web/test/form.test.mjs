@@ -4,8 +4,32 @@ import { describe, test } from "node:test";
 import assert from "node:assert/strict";
 import { join } from "node:path";
 import { pathToFileURL } from "node:url";
-import { axeViolations, box, browser, desktop, draws, focused, phone, settle, withPage } from "./browser.mjs";
-import { appendixB, appendixBAddress, asShown, boxFaults, form, gridAt, shownWith } from "./examples.mjs";
+import {
+  axeViolations,
+  box,
+  browser,
+  desktop,
+  draws,
+  everyday,
+  focused,
+  phone,
+  settle,
+  withPage,
+} from "./browser.mjs";
+import {
+  appendixB,
+  appendixBAddress,
+  asShown,
+  boxFaults,
+  choice,
+  chosen,
+  compact,
+  form,
+  gridAt,
+  publishedExamples,
+  shownWith,
+  tutorialExample,
+} from "./examples.mjs";
 import { readScreen, shown, state } from "./screens.mjs";
 import { siteDir } from "./site.mjs";
 
@@ -55,6 +79,130 @@ describe("the form", { concurrency: true }, () => {
           await shown(page, 1);
           assert.equal(await said.textContent(), "");
           assert.equal(await field.getAttribute("aria-invalid"), null);
+          assert.equal(await field.getAttribute("aria-describedby"), null);
+        }));
+    }
+  });
+
+  // What the boxes hold.
+  const boxes = (page) =>
+    Promise.all(["Key", "Plaintext"].map((label) => form(page).getByLabel(label).inputValue()));
+
+  const fillsIn = "every published example of the list fills in its own key and plaintext, and Start runs it";
+  describe(fillsIn, { concurrency: true }, () => {
+    for (const [name, key, plaintext] of publishedExamples) {
+      test(name, () =>
+        withPage({ address: `#screen-10${appendixBAddress}` }, async (page) => {
+          await shown(page, 10);
+          await choice(page).selectOption({ label: name });
+          assert.deepEqual(await boxes(page), [key, plaintext]);
+          await form(page).getByRole("button", { name: "Start" }).click();
+          await shownWith(page, ["--key", key, "--plaintext", plaintext], 1);
+          assert.equal(await chosen(page), name);
+          // The tutorial's own example has the bare address, and nothing to
+          // go back to.
+          const own = key === tutorialExample && plaintext === tutorialExample;
+          const address = own ? "#screen-1" : `#screen-1&key=${compact(key)}&plaintext=${compact(plaintext)}`;
+          assert.ok(page.url().endsWith(address), `${page.url()}, not ${address}`);
+          const back = form(page).getByRole("button", { name: "Back to the tutorial's own example" });
+          assert.equal(await back.isVisible(), !own);
+        }));
+    }
+  });
+
+  test("typing in a box after choosing an example puts the list back to none, and choosing it again fills it in", () =>
+    withPage({ address: "#screen-10" }, async (page) => {
+      await shown(page, 10);
+      const [name, key, plaintext] = publishedExamples[3];
+      for (const label of ["Key", "Plaintext"]) {
+        await choice(page).selectOption({ label: name });
+        assert.equal(await chosen(page), name);
+        await form(page).getByLabel(label).press("End");
+        await form(page).getByLabel(label).press("Backspace");
+        assert.equal(await chosen(page), "Choose one", `typing in the ${label} box`);
+        await choice(page).selectOption({ label: name });
+        assert.deepEqual(await boxes(page), [key, plaintext], `${name} chosen again after typing in the ${label} box`);
+      }
+    }));
+
+  test("choosing an example after refused boxes takes back what was said of them", () =>
+    withPage({ address: "#screen-10" }, async (page) => {
+      await shown(page, 10);
+      await form(page).getByLabel("Key").fill("00");
+      await form(page).getByLabel("Plaintext").fill("0g");
+      await form(page).getByRole("button", { name: "Start" }).click();
+      await page.waitForFunction(() =>
+        ["key", "plaintext"].every((id) => document.getElementById(`${id}-message`).textContent !== ""),
+      );
+      await choice(page).selectOption({ label: publishedExamples[1][0] });
+      for (const id of ["key", "plaintext"]) {
+        const field = page.locator(`#${id}`);
+        assert.deepEqual(
+          [
+            await page.locator(`#${id}-message`).textContent(),
+            await field.getAttribute("aria-invalid"),
+            await field.getAttribute("aria-describedby"),
+          ],
+          ["", null, null],
+          id,
+        );
+      }
+    }));
+
+  test("upper-case digits go into the address in lower case; so typed, the published bytes are the published example", () =>
+    withPage({ address: "#screen-10" }, async (page) => {
+      await shown(page, 10);
+      const key = form(page).getByLabel("Key");
+      const plaintext = form(page).getByLabel("Plaintext");
+      const back = form(page).getByRole("button", { name: "Back to the tutorial's own example" });
+      await key.fill(appendixB.key.toUpperCase());
+      await form(page).getByRole("button", { name: "Start" }).click();
+      await shownWith(page, ["--key", appendixB.key.toUpperCase(), "--plaintext", tutorialExample], 1);
+      const lower = `#screen-1&key=${compact(appendixB.key)}&plaintext=${compact(tutorialExample)}`;
+      assert.ok(page.url().endsWith(lower), page.url());
+      assert.equal(await back.isVisible(), true);
+      const published = tutorialExample.toUpperCase();
+      await key.fill(published);
+      await plaintext.fill(published);
+      await plaintext.press("Enter");
+      await shownWith(page, ["--key", published, "--plaintext", published], 1);
+      assert.ok(page.url().endsWith("#screen-1"), page.url());
+      assert.equal(await back.isVisible(), false);
+      assert.equal(await chosen(page), publishedExamples[0][0]);
+    }));
+
+  // A key of 64 digits as FIPS-197 prints it, with its blanks, and the
+  // names of the list.
+  describe("the boxes show a whole AES-256 key and a plaintext, the list whole names", { concurrency: true }, () => {
+    for (const viewport of everyday) {
+      test(viewport.name, () =>
+        withPage({ ...viewport, address: "#screen-10" }, async (page) => {
+          await shown(page, 10);
+          const [, key, plaintext] = publishedExamples[4];
+          await form(page).getByLabel("Key").fill(key);
+          await form(page).getByLabel("Plaintext").fill(plaintext);
+          const hidden = await page.evaluate(() =>
+            ["key", "plaintext"].map((id) => {
+              const field = document.getElementById(id);
+              return [id, field.scrollWidth - field.clientWidth, field.scrollHeight - field.clientHeight];
+            }),
+          );
+          assert.deepEqual(hidden, [
+            ["key", 0, 0],
+            ["plaintext", 0, 0],
+          ]);
+          // As wide as the list would be were it as wide as its longest name.
+          const widths = await page.evaluate(() => {
+            const list = document.getElementById("example-choice");
+            const free = list.cloneNode(true);
+            free.removeAttribute("id");
+            free.style.cssText = "position: absolute; width: auto; min-width: 0; max-width: none";
+            list.parentElement.append(free);
+            const needed = free.offsetWidth;
+            free.remove();
+            return [list.offsetWidth, needed];
+          });
+          assert.ok(widths[0] >= widths[1], `the list ${widths[0]} px wide, its longest name needs ${widths[1]}`);
         }));
     }
   });
