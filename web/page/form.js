@@ -2,7 +2,8 @@
 // from a published example, and Start, which runs the program on them. The
 // program itself judges the values: the page runs it with each box's value
 // alone, and a value it refuses gets the program's own message beside its
-// box; the tutorial that runs is left as it was.
+// box, less the program's name and the option; the tutorial that runs is
+// left as it was. The list names the published example that runs, if any.
 "use strict";
 
 const tutorialForm = (() => {
