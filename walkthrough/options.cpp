@@ -312,10 +312,16 @@ struct Option {
   const char* name;
   Kind kind;
 };
+// Each name is matched whole: a prefix of one is an unknown option.
+// clang-format off
 constexpr Option kOptions[] = {
-    {"--key", Kind::kKey}, {"--plaintext", Kind::kPlaintext}, {"--help", Kind::kHelp},
-    {"-h", Kind::kHelp},   {"--version", Kind::kVersion},
+    {"--key", Kind::kKey},
+    {"--plaintext", Kind::kPlaintext},
+    {"--help", Kind::kHelp},
+    {"-h", Kind::kHelp},  // as most programs take it
+    {"--version", Kind::kVersion},
 };
+// clang-format on
 
 const Option* findOption(const char* word, std::size_t length) {
   for (const Option& option : kOptions) {
