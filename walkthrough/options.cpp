@@ -14,7 +14,7 @@ constexpr char kVersion[] = AES_TUTORIAL_VERSION;
 
 constexpr char kHelp[] =
     "Usage: aes-tutorial [--key HEX] [--plaintext HEX]\n"
-    "       aes-tutorial --help\n"
+    "       aes-tutorial -h | --help\n"
     "       aes-tutorial --version\n"
     "\n"
     "A walk through the AES (Rijndael) cipher, one screen at a time: the key\n"
