@@ -181,18 +181,29 @@ Hint hint(char32_t c, bool afterLoneZero, const char* noun) {
   return out;
 }
 
+// Where a character is: "at character 35".
+struct Place {
+  char text[40];
+};
+
+Place place(std::size_t position) {
+  Place out{};
+  std::snprintf(out.text, sizeof out.text, "at character %zu", position);
+  return out;
+}
+
 // The fault at a character that is neither a digit nor a blank, at
 // position (in characters, from 1, blanks included).
 void notADigit(const char* option, const char* noun, char32_t c, std::size_t position,
                bool afterLoneZero, Message& message) {
+  const Place at = place(position);
   if (c == kBroken || c >= 0x80) {
-    fault(message, "%s: a character outside ASCII at character %zu is not a hex digit", option,
-          position);
+    fault(message, "%s: a character outside ASCII %s is not a hex digit", option, at.text);
   } else if (c < 0x20 || c == 0x7F) {
-    fault(message, "%s: a control character at character %zu is not a hex digit", option, position);
+    fault(message, "%s: a control character %s is not a hex digit", option, at.text);
   } else {
-    fault(message, "%s: '%c' at character %zu is not a hex digit%s", option, static_cast<char>(c),
-          position, hint(c, afterLoneZero, noun).text);
+    fault(message, "%s: '%c' %s is not a hex digit%s", option, static_cast<char>(c), at.text,
+          hint(c, afterLoneZero, noun).text);
   }
 }
 
