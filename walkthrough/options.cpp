@@ -109,18 +109,23 @@ Character decode(const char* text) {
   if (lead < 0x80) {
     return {lead, 1};
   }
+  // The lead byte tells the length; below least, the same character would
+  // be written too long.
   int length = 0;
-  char32_t code = 0;
-  char32_t least = 0;  // below it, the same character written too long
+  char32_t least = 0;
   if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2, code = lead & 0x1Fu, least = 0x80;
+    length = 2;
+    least = 0x80;
   } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3, code = lead & 0x0Fu, least = 0x800;
+    length = 3;
+    least = 0x800;
   } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4, code = lead & 0x07u, least = 0x10000;
+    length = 4;
+    least = 0x10000;
   } else {
     return {kBroken, 1};
   }
+  char32_t code = lead & (0x7Fu >> length);
   // The terminating NUL is no continuation byte: nothing past it is read.
   for (int n = 1; n < length; ++n) {
     if ((byte(n) & 0xC0) != 0x80) {
@@ -155,6 +160,8 @@ int hexDigit(char32_t c) {
 }
 
 // A value's digits: the first kMaxKeyBytes bytes kept, every digit counted.
+// The bytes come last, so that one stored past them would be outside the
+// object, where the sanitizers see it.
 struct Digits {
   std::size_t count;
   std::uint8_t bytes[kMaxKeyBytes];
