@@ -207,6 +207,21 @@ describe("the form", { concurrency: true }, () => {
     }
   });
 
+  // Unicode's space separators, as a key copied from a PDF may have them.
+  test("a key whose groups Unicode's space separators part is read by its digits", () =>
+    withPage({ address: "#screen-10" }, async (page) => {
+      await shown(page, 10);
+      const [, key, plaintext] = publishedExamples[4];
+      const parted = key.split(" ").reduce((text, group, n) => text + "\u00a0\u2009\u202f\u3000"[n % 4] + group);
+      await form(page).getByLabel("Key").fill(parted);
+      await form(page).getByLabel("Plaintext").fill(plaintext);
+      await form(page).getByRole("button", { name: "Start" }).click();
+      await shownWith(page, ["--key", parted, "--plaintext", plaintext], 1);
+      assert.equal(await page.locator("#place-screen").textContent(), "Screen 1 of 104");
+      assert.ok(page.url().endsWith(`#screen-1&key=${compact(key)}&plaintext=${compact(plaintext)}`), page.url());
+      assert.equal(await chosen(page), publishedExamples[4][0]);
+    }));
+
   test("on a phone the form is below the terminal and its controls, and takes no focus", () =>
     withPage({ ...phone, address: "#screen-10" }, async (page) => {
       await shown(page, 10);
