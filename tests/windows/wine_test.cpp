@@ -259,8 +259,8 @@ TEST_F(UnderWine, TranscriptToAFileHasCrLfLineEnds) {
   EXPECT_EQ(session.output(), crlf(tutorial::printedText()));
 }
 
-// /? asks for the help, as Windows programs take it: the native program's
-// --help, with CR LF line ends, and status 0.
+// /? asks for the help, as Windows programs take it, and -? as well: the
+// native program's --help, with CR LF line ends, and status 0.
 TEST_F(UnderWine, SlashQuestionMarkPrintsTheHelp) {
   Options native = tutorial::options();
   native.arguments = {"--help"};
@@ -271,13 +271,15 @@ TEST_F(UnderWine, SlashQuestionMarkPrintsTheHelp) {
   const std::string help = nativeSession.output();
   ASSERT_NE(help.find("--help"), std::string::npos) << help;
 
-  Options options = UnderWine::options();
-  options.arguments.push_back("/?");
-  options.output = Output::File;
-  Session session;
-  ASSERT_TRUE(session.start(options));
-  EXPECT_EQ(screens::describeStatus(session.waitExit()), "exit 0");
-  EXPECT_EQ(session.output(), crlf(help));
+  for (const char* word : {"/?", "-?"}) {
+    Options options = UnderWine::options();
+    options.arguments.push_back(word);
+    options.output = Output::File;
+    Session session;
+    ASSERT_TRUE(session.start(options)) << word;
+    EXPECT_EQ(screens::describeStatus(session.waitExit()), "exit 0") << word;
+    EXPECT_EQ(session.output(), crlf(help)) << word;
+  }
 }
 
 struct WriteErrorCase {
