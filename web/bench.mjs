@@ -153,19 +153,19 @@ async function siteFiles(dir) {
 }
 
 // The static page of a window size: the site's style sheet in the page, and
-// the terminal with its rows as the site draws the first screen there.
+// the terminal with its rows as the site draws the first screen there (its
+// font size and row height with it), the cursor left out.
 async function staticPage(browser, url, size) {
   const context = await browser.newContext(size);
   const page = await context.newPage();
   await page.goto(url);
   await page.waitForFunction(() => window.tutorialState?.screen === 1);
-  const terminal = await page.evaluate(() => {
+  const { terminal, style } = await page.evaluate(() => {
     const box = document.getElementById("terminal").cloneNode(true);
     box.querySelector(".cursor")?.remove();
-    return box.outerHTML;
+    return { terminal: box.outerHTML, style: document.querySelector("head style").textContent };
   });
   await context.close();
-  const style = await readFile(join(siteDir, "page.css"), "utf8");
   return `<!DOCTYPE html>
 <html lang="en">
   <head>

@@ -113,15 +113,17 @@ const tutorialScreen = (() => {
   // ---- Fitting ----
 
   // A cell's width and the font's glyphs' height (its ascent and descent),
-  // at a font size of 1 px: a "W" of the rows' font measured on a canvas.
-  const kFont = '"DejaVu Sans Mono", "Liberation Mono", Menlo, Consolas, monospace';
+  // at a font size of 1 px: a "W" of the rows' font at 100 px, as laid out.
   let font = null;
-  function measure() {
+  function measure(holder) {
     if (font === null) {
-      const context = document.createElement("canvas").getContext("2d");
-      context.font = `100px ${kFont}`;
-      const metrics = context.measureText("W");
-      font = { cell: metrics.width / 100, glyphs: (metrics.fontBoundingBoxAscent + metrics.fontBoundingBoxDescent) / 100 };
+      const probe = document.createElement("span");
+      probe.textContent = "W";
+      probe.style.fontSize = "100px";
+      holder.firstElementChild.append(probe);
+      const { width, height } = probe.getBoundingClientRect();
+      probe.remove();
+      font = { cell: width / 100, glyphs: height / 100 };
     }
     return font;
   }
@@ -174,8 +176,9 @@ const tutorialScreen = (() => {
   function fit(box, turn, notes) {
     const { rows } = rowsOf(box);
     const holder = rows[0].parentElement;
-    const font = measure();
-    let size = largest(room(box, notes), font);
+    const space = room(box, notes);
+    const font = measure(holder);
+    let size = largest(space, font);
     const small = size < kSmallFont && window.innerHeight > window.innerWidth;
     if (turn.hidden === small) {
       turn.hidden = !small;
