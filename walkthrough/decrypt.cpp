@@ -19,7 +19,7 @@ namespace {
 constexpr TextRow kInvShiftRowText[] = {
     {17, "This transformation is applied to the rows of  B[j,i]: it undoes"},
     {18, "SHIFT-ROW, and shifts the bytes of each row to the right."},
-    {19, "Row  1 is not shifted, rows 2, 3 and 4 move 1, 2 and 3 bytes"},
+    {19, "Row 1 is not shifted, rows 2, 3 and 4 move 1, 2 and 3 bytes"},
     {20, "to the right. The block has 128 bits whatever the key, so these"},
     {21, "shifts are the same for keys of 128, 192 and 256 bits."},
 };
@@ -43,7 +43,7 @@ constexpr TextRow kMultiplicativeInverseText[] = {
 
 constexpr TextRow kInvMixColumnText[] = {
     {17, "This transformation is applied to the columns of B[j,i]: it undoes"},
-    {18, "Mixcolumn. Each column is a polynomial of GF(2^8)[x], multiplied by"},
+    {18, "MIX-COLUMN. Each column is a polynomial of GF(2^8)[x], multiplied by"},
     {19, "the inverse of c(x), the constant polynomial"},
     {20, "  d(x)=0Bx^3 + 0Dx^2 + 09x + 0E,   modulus   x^4 + 1 "},
 };

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "cipher/decrypt.hpp"
+#include "cipher/encrypt.hpp"
 #include "console/console.hpp"
 #include "walkthrough/screen.hpp"
 
@@ -116,6 +117,37 @@ constexpr const char* kScreen5For256[] = {
     "  We are going to use the plain text B \n\n",
 };
 
+// A deciphering run's plan: the same rows, with the cipher text C to
+// decipher in place of the plain text B.
+constexpr const char* kDecipherScreen5For128[] = {
+    "  In this tutorial we will learn step by step how Rijndael works ,\n",
+    "  with a cipher text  C  of 128 bits and  a  key K of 128 bits.\n",
+    "  We are going to see it in two parts:\n\n",
+    "    1) key schedule to provide K[r].\n",
+    "    2) Decryption  (10 rounds in 128 bits case).\n\n",
+    "  We are going to use the cipher text C \n\n",
+};
+
+constexpr const char* kDecipherScreen5For192[] = {
+    "  In this tutorial we will learn step by step how Rijndael works ,\n",
+    "  with a cipher text  C  of 128 bits and  a  key K of 192 bits.\n",
+    "  The block stays 128 bits whatever the key: only the key is longer.\n",
+    "  We are going to see it in two parts:\n\n",
+    "    1) key schedule to provide K[r].\n",
+    "    2) Decryption  (12 rounds in 192 bits case).\n\n",
+    "  We are going to use the cipher text C \n\n",
+};
+
+constexpr const char* kDecipherScreen5For256[] = {
+    "  In this tutorial we will learn step by step how Rijndael works ,\n",
+    "  with a cipher text  C  of 128 bits and  a  key K of 256 bits.\n",
+    "  The block stays 128 bits whatever the key: only the key is longer.\n",
+    "  We are going to see it in two parts:\n\n",
+    "    1) key schedule to provide K[r].\n",
+    "    2) Decryption  (14 rounds in 256 bits case).\n\n",
+    "  We are going to use the cipher text C \n\n",
+};
+
 // Where the example comes from, in the three rows below the key: the
 // published test vector and the address of its page, or the learner's own
 // bytes and how to check them.
@@ -127,6 +159,11 @@ constexpr const char* kOwnSource[] = {
     "  This is your own example, with the plain text and key you gave.\n",
     "  Check it with any AES program that enciphers one block, or by hand\n",
     "   with FIPS-197: both give the Cipher Text of the last screen.\n\n",
+};
+constexpr const char* kOwnDecipherSource[] = {
+    "  This is your own example, with the cipher text and key you gave.\n",
+    "  Check it with any AES program that deciphers one block, or by hand\n",
+    "   with FIPS-197: both give the Plain Text of the last screen.\n\n",
 };
 
 constexpr const char* kScreen5Closing[] = {
@@ -171,22 +208,24 @@ void printDigits(const std::uint8_t* bytes, int count) {
 }
 
 void drawPlanScreen(const Example& example) {
+  const bool d = example.deciphers;
   switch (keyColumns(8 * example.keyBytes)) {
     case 6:
-      drawFixedScreen(kScreen5For192);
+      drawFixedScreen(d ? kDecipherScreen5For192 : kScreen5For192);
       break;
     case 8:
-      drawFixedScreen(kScreen5For256);
+      drawFixedScreen(d ? kDecipherScreen5For256 : kScreen5For256);
       break;
     default:
-      drawFixedScreen(kScreen5For128);
+      drawFixedScreen(d ? kDecipherScreen5For128 : kScreen5For128);
       break;
   }
+  const BlockMatrix& given = d ? example.ciphertext : example.plaintext;
   std::uint8_t block[16];
   for (int n = 0; n < 16; ++n) {
-    block[n] = example.plaintext[n % 4][n / 4];
+    block[n] = given[n % 4][n / 4];
   }
-  console::printf("  B  =  ");
+  console::printf(d ? "  C  =  " : "  B  =  ");
   printDigits(block, 16);
   console::printf(", in hexadecimal,\n\n");
   console::printf("      and the key  \n\n");
@@ -196,6 +235,8 @@ void drawPlanScreen(const Example& example) {
   if (example.published) {
     printTexts(kPublishedSource);
     console::printf("   %s \n\n", kTestValuesAddress);
+  } else if (d) {
+    printTexts(kOwnDecipherSource);
   } else {
     printTexts(kOwnSource);
   }
@@ -225,6 +266,25 @@ void showResults(BlockMatrix& A, const RoundKeyArray& W, int keyBits) {
   rijndaelDecrypt(A, keyBits, 128, W);
   console::printf("\n");
   console::printf(" Decipher Text  ");
+  printBytes(A);
+  console::printf("\n\n\n\n\n\n");
+  console::printf("  Any comment send to %s\n", kContactAddress);
+  console::printf(" \n\n");
+  console::gotoxy(50, 24);
+  console::printf("Press Enter to End");
+  console::readCharacter();
+}
+
+void showDecipherResults(BlockMatrix& A, const RoundKeyArray& W, int keyBits) {
+  console::printf("\n\n\n");
+  console::printf("     Plain Text  ");
+  printBytes(A);
+  console::printf("\n\n\n");
+  console::printf("  The encipher process applies the transformations.\n");
+  console::printf("  \n\n");
+  rijndaelQuietEncrypt(A, keyBits, 128, W);
+  console::printf("\n");
+  console::printf(" Encipher Text  ");
   printBytes(A);
   console::printf("\n\n\n\n\n\n");
   console::printf("  Any comment send to %s\n", kContactAddress);
