@@ -166,9 +166,9 @@ TEST(Help, TellsEveryOptionAndAnExampleToCopy) {
   EXPECT_EQ(bytes.find('\x1b'), std::string::npos) << "a control sequence in the help";
   const std::string help = screens::printedText(bytes);
   EXPECT_EQ(help.substr(0, kUsageLine.size()), kUsageLine);
-  for (const char* line : {"\n  --key HEX ", "\n  --plaintext HEX ", "\n  --ciphertext HEX ",
-                           "\n  --help ", "\n  --version ", "same option twice",
-                           "--plaintext and --ciphertext together"}) {
+  for (const char* line :
+       {"\n  --key HEX ", "\n  --plaintext HEX ", "\n  --ciphertext HEX ", "\n  --help ",
+        "\n  --version ", "same option twice", "--plaintext and --ciphertext together"}) {
     EXPECT_NE(help.find(line), std::string::npos) << "no \"" << line << "\" in\n" << help;
   }
   const std::string appendixB =
