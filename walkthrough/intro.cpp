@@ -6,12 +6,11 @@
 #include "cipher/decrypt.hpp"
 #include "cipher/encrypt.hpp"
 #include "console/console.hpp"
+#include "walkthrough/examples.hpp"
 #include "walkthrough/screen.hpp"
 
 namespace {
 
-// The page that publishes the Rijndael test values used as the example.
-constexpr char kTestValuesAddress[] = "http://csrc.nist.gov/CryptoToolkit/aes/rijndael/";
 // Set at build time (AES_TUTORIAL_CONTACT) by whoever packages the tutorial.
 constexpr char kContactAddress[] = AES_TUTORIAL_CONTACT;
 
@@ -65,8 +64,24 @@ constexpr const char* kScreen3[] = {
     "     B[20] B[21] B[22] B[23] \n",
     "     B[30] B[31] B[32] B[33] \n",
     "                             \n\n",
+};
+
+// Below the matrix, what grows with the size. With a 128-bit key, Rijndael's
+// wider blocks, as screen 1 tells of them; with a longer key, AES's block
+// stays as it is and the key alone grows.
+constexpr const char* kScreen3For128[] = {
     " In the 192b case, we have to add 2 columns more\n",
     " In the 256b case, we have to add 4 columns more\n",
+};
+
+constexpr const char* kScreen3For192[] = {
+    " The block is always these 16 bytes in 4 columns, whatever the key:\n",
+    " only the key grows, to 6 columns (24 bytes) in the 192b case.\n",
+};
+
+constexpr const char* kScreen3For256[] = {
+    " The block is always these 16 bytes in 4 columns, whatever the key:\n",
+    " only the key grows, to 8 columns (32 bytes) in the 256b case.\n",
 };
 
 constexpr const char* kScreen4[] = {
@@ -148,20 +163,39 @@ constexpr const char* kDecipherScreen5For256[] = {
     "  We are going to use the cipher text C \n\n",
 };
 
-// Where the example comes from, in the three rows below the key: the
-// published test vector and the address of its page, or the learner's own
-// bytes and how to check them.
-constexpr const char* kPublishedSource[] = {
-    "  This is the first test vector, in the file ecb_iv.txt,\n",
-    "  included in  rijndael-vals.zip,  available from:\n",
-};
+// Where the example comes from, in the three rows below the key, when it
+// is no named example (walkthrough/examples.hpp): both values the learner's,
+// or only the one given, and how to check the result.
 constexpr const char* kOwnSource[] = {
     "  This is your own example, with the plain text and key you gave.\n",
     "  Check it with any AES program that enciphers one block, or by hand\n",
     "   with FIPS-197: both give the Cipher Text of the last screen.\n\n",
 };
+constexpr const char* kKeyGivenSource[] = {
+    "  Your own example: the key you gave, with the tutorial's own plain text.\n",
+    "  Check it with any AES program that enciphers one block, or by hand\n",
+    "   with FIPS-197: both give the Cipher Text of the last screen.\n\n",
+};
+constexpr const char* kPlaintextGivenSource[] = {
+    "  Your own example: the plain text you gave, with the tutorial's own key.\n",
+    "  Check it with any AES program that enciphers one block, or by hand\n",
+    "   with FIPS-197: both give the Cipher Text of the last screen.\n\n",
+};
+// The same for a deciphering run, whose cipher text is always given: the
+// tutorial's own when it is the one the tutorial's own key gives its plain
+// text.
 constexpr const char* kOwnDecipherSource[] = {
     "  This is your own example, with the cipher text and key you gave.\n",
+    "  Check it with any AES program that deciphers one block, or by hand\n",
+    "   with FIPS-197: both give the Plain Text of the last screen.\n\n",
+};
+constexpr const char* kKeyGivenDecipherSource[] = {
+    "  Your own example: the key you gave, with the tutorial's own cipher text.\n",
+    "  Check it with any AES program that deciphers one block, or by hand\n",
+    "   with FIPS-197: both give the Plain Text of the last screen.\n\n",
+};
+constexpr const char* kCiphertextGivenSource[] = {
+    "  Your own example: the cipher text you gave, with the tutorial's own key.\n",
     "  Check it with any AES program that deciphers one block, or by hand\n",
     "   with FIPS-197: both give the Plain Text of the last screen.\n\n",
 };
@@ -207,18 +241,67 @@ void printDigits(const std::uint8_t* bytes, int count) {
   }
 }
 
+// The texts of a screen for each size of key.
+struct BySize {
+  const char* const* lines;
+  std::size_t count;
+};
+
+template <std::size_t N>
+constexpr BySize bySize(const char* const (&lines)[N]) {
+  return {lines, N};
+}
+
+void printForKeySize(const Example& example, BySize for128, BySize for192, BySize for256) {
+  const int KC = keyColumns(8 * example.keyBytes);
+  const BySize texts = KC == 6 ? for192 : KC == 8 ? for256 : for128;
+  printTexts(texts.lines, texts.count);
+}
+
+void drawBlockScreen(const Example& example) {
+  drawFixedScreen(kScreen3);
+  printForKeySize(example, bySize(kScreen3For128), bySize(kScreen3For192), bySize(kScreen3For256));
+  console::waitForEnter();
+}
+
+// A deciphering run of the learner's own: the key given or the tutorial's,
+// and the cipher text given or, with another key, the tutorial's own.
+void printDecipheringSource(const Example& example) {
+  if (!example.keyGiven) {
+    printTexts(kCiphertextGivenSource);
+  } else if (isTutorialsCiphertext(example)) {
+    printTexts(kKeyGivenDecipherSource);
+  } else {
+    printTexts(kOwnDecipherSource);
+  }
+}
+
+// The three rows below the key: the named example, or whose bytes these are.
+void printSource(const Example& example) {
+  if (const NamedExample* named = namedExample(example)) {
+    const auto& rows = example.deciphers ? named->decipheringRows : named->encipheringRows;
+    printTexts(rows.data(), rows.size());
+  } else if (example.deciphers) {
+    printDecipheringSource(example);
+  } else if (example.keyGiven && !example.plaintextGiven) {
+    printTexts(kKeyGivenSource);
+  } else if (example.plaintextGiven && !example.keyGiven) {
+    printTexts(kPlaintextGivenSource);
+  } else {
+    printTexts(kOwnSource);
+  }
+}
+
 void drawPlanScreen(const Example& example) {
+  console::clrscr();
+  console::gotoxy(2, 2);
   const bool d = example.deciphers;
-  switch (keyColumns(8 * example.keyBytes)) {
-    case 6:
-      drawFixedScreen(d ? kDecipherScreen5For192 : kScreen5For192);
-      break;
-    case 8:
-      drawFixedScreen(d ? kDecipherScreen5For256 : kScreen5For256);
-      break;
-    default:
-      drawFixedScreen(d ? kDecipherScreen5For128 : kScreen5For128);
-      break;
+  if (d) {
+    printForKeySize(example, bySize(kDecipherScreen5For128), bySize(kDecipherScreen5For192),
+                    bySize(kDecipherScreen5For256));
+  } else {
+    printForKeySize(example, bySize(kScreen5For128), bySize(kScreen5For192),
+                    bySize(kScreen5For256));
   }
   const BlockMatrix& given = d ? example.ciphertext : example.plaintext;
   std::uint8_t block[16];
@@ -232,14 +315,7 @@ void drawPlanScreen(const Example& example) {
   console::printf("  K  =  ");
   printDigits(example.key.data(), example.keyBytes);
   console::printf(". \n\n");
-  if (example.published) {
-    printTexts(kPublishedSource);
-    console::printf("   %s \n\n", kTestValuesAddress);
-  } else if (d) {
-    printTexts(kOwnDecipherSource);
-  } else {
-    printTexts(kOwnSource);
-  }
+  printSource(example);
   printTexts(kScreen5Closing);
   console::waitForEnter();
 }
@@ -249,8 +325,7 @@ void drawPlanScreen(const Example& example) {
 void showIntroduction(const Example& example) {
   drawAlgorithmScreen();
   drawDiagramScreen();
-  drawFixedScreen(kScreen3);
-  console::waitForEnter();
+  drawBlockScreen(example);
   drawFixedScreen(kScreen4);
   console::waitForEnter();
   drawPlanScreen(example);

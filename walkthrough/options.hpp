@@ -24,6 +24,8 @@ struct Example {
   // The published example: enciphering, key and plaintext both the bytes
   // 00 01 ... 0F; deciphering, that key and the ciphertext it gives.
   bool published;
+  bool keyGiven;           // --key was on the command line
+  bool plaintextGiven;     // --plaintext was on the command line
   bool deciphers;          // --ciphertext given: the run walks the inverse cipher
   BlockMatrix ciphertext;  // column by column; read only when deciphers
 };

@@ -131,6 +131,33 @@ const Deciphering kAppendixC3 = {"Fips197AppendixC3",
                                  fips197::appendixC3InverseRounds.data(),
                                  fips197::toRoundKeys(fips197::appendixC3RoundKeys)};
 
+// Screen 5's other namings: Appendix B deciphered, whose cipher alone the
+// standard prints; an example of one's own; a cipher text of one's own with
+// the tutorial's key; a key of one's own with the tutorial's cipher text.
+const Deciphering kAppendixB = {"Fips197AppendixB",
+                                &tutorial::kAes128,
+                                "2b7e1516 28aed2a6 abf71588 09cf4f3c",
+                                fips197::appendixBCiphertext,
+                                fips197::appendixBPlaintext,
+                                nullptr,
+                                fips197::toRoundKeys(fips197::appendixA1RoundKeys)};
+const Deciphering kOwnExample = {"OwnExample",
+                                 &tutorial::kAes128,
+                                 "2b7e1516 28aed2a6 abf71588 09cf4f3c",
+                                 fips197::appendixC1Ciphertext,
+                                 {},
+                                 nullptr,
+                                 {}};
+const Deciphering kCiphertextGiven = {
+    "CiphertextGiven", &tutorial::kAes128, nullptr, fips197::appendixBCiphertext, {}, nullptr, {}};
+const Deciphering kKeyGiven = {"KeyGiven",
+                               &tutorial::kAes128,
+                               "2b7e1516 28aed2a6 abf71588 09cf4f3c",
+                               fips197::kTutorialExample.ciphertext,
+                               {},
+                               nullptr,
+                               {}};
+
 // A whole run with Enter at every pause, made once per test program.
 const screens::RunResult& runOf(const Deciphering& d) {
   static std::map<std::string, screens::RunResult> runs;
@@ -532,8 +559,13 @@ const GoldenScreen kGoldenScreens[] = {
     {&kPublished, 76, "decrypt-48"},
     {&kPublished, 77, "decrypt-49"},
     {&kPublished, 78, "decrypt-results"},
-    // FIPS-197 C.1 deciphered, an example of one's own: screen 5.
+    // Screen 5 of FIPS-197 C.1 and B deciphered, and of examples of one's
+    // own.
     {&kAppendixC1, 5, "c1-decrypt-intro-5"},
+    {&kAppendixB, 5, "appendix-b-decrypt-intro-5"},
+    {&kOwnExample, 5, "own-example-decrypt-intro-5"},
+    {&kCiphertextGiven, 5, "ciphertext-given-decrypt-intro-5"},
+    {&kKeyGiven, 5, "key-given-decrypt-intro-5"},
     // AES-256, Appendix C.3 deciphered: screen 5, the first screen, the
     // first round and the final round.
     {&kAppendixC3, 5, "aes256-decrypt-intro-5"},
