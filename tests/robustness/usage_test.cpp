@@ -188,7 +188,7 @@ TEST(Help, TellsEveryOptionAndAnExampleToCopy) {
   const std::string help = screens::printedText(bytes);
   EXPECT_EQ(help.substr(0, kUsageLine.size()), kUsageLine);
   for (const char* line :
-       {"\n  --key HEX ", "\n  --plaintext HEX ", "\n  --ciphertext HEX ", "\n  -h, --help ",
+       {"\n  --key HEX ", "\n  --plaintext HEX ", "\n  --ciphertext HEX\n", "\n  -h, --help ",
         "\n  --version ", "same option twice", " Ctrl+C to leave before the end",
         "--plaintext and --ciphertext together"}) {
     EXPECT_NE(help.find(line), std::string::npos) << "no \"" << line << "\" in\n" << help;
