@@ -478,6 +478,12 @@ const CmdExample kCmdExamples[] = {
      {"--key", "00010203 04050607 08090a0b 0c0d0e0f 10111213 14151617 18191a1b 1c1d1e1f",
       "--plaintext", "00112233 44556677 8899aabb ccddeeff"},
      nullptr},
+    {"AppendixC1Deciphered",
+     "aes-tutorial --key 000102030405060708090a0b0c0d0e0f --ciphertext "
+     "69c4e0d86a7b0430d8cdb78070b4c55a",
+     {"--key", "000102030405060708090a0b0c0d0e0f", "--ciphertext",
+      "69c4e0d86a7b0430d8cdb78070b4c55a"},
+     nullptr},
     {"TextToAFile", "aes-tutorial > tutorial.txt < NUL", {}, "tutorial.txt"},
 };
 
