@@ -92,6 +92,72 @@ INSTANTIATE_TEST_SUITE_P(Examples, Published,
                                                  false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// --ciphertext turns the run to deciphering, with the block it gives; the
+// published example deciphered is its key with the ciphertext that key
+// gives its plaintext.
+struct Direction {
+  const char* name;
+  std::vector<const char*> arguments;
+  bool deciphers;
+  bool published;
+  fips197::ByteString block;  // the plaintext, or the ciphertext when deciphering
+};
+
+void PrintTo(const Direction& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class ReadDirection : public ::testing::TestWithParam<Direction> {};
+
+TEST_P(ReadDirection, RecordsTheBlockAndWhetherItDeciphers) {
+  std::vector<const char*> argv = {"aes-tutorial"};
+  argv.insert(argv.end(), GetParam().arguments.begin(), GetParam().arguments.end());
+  argv.push_back(nullptr);
+  Example example{};
+  char message[kMessageSize];
+  ASSERT_EQ(readArguments(static_cast<int>(argv.size()) - 1, argv.data(), example, message,
+                          sizeof message),
+            Request::kRun)
+      << message;
+  EXPECT_EQ(example.deciphers, GetParam().deciphers);
+  EXPECT_EQ(example.published, GetParam().published);
+  EXPECT_EQ(GetParam().deciphers ? example.ciphertext : example.plaintext,
+            fips197::toMatrix(GetParam().block));
+}
+
+constexpr char kAppendixC1Output[] = "69c4e0d8 6a7b0430 d8cdb780 70b4c55a";
+
+INSTANTIATE_TEST_SUITE_P(
+    Blocks, ReadDirection,
+    ::testing::Values(
+        Direction{"NoBlock", {}, false, true, fips197::kTutorialExample.plaintext},
+        Direction{"PublishedCiphertextAlone",
+                  {"--ciphertext", "0a940bb5416ef045f1c39458c653ea5a"},
+                  true,
+                  true,
+                  fips197::kTutorialExample.ciphertext},
+        Direction{"PublishedCiphertextWithItsKey",
+                  {"--ciphertext=0A940BB5 416EF045 F1C39458 C653EA5A", "--key", kCounting},
+                  true,
+                  true,
+                  fips197::kTutorialExample.ciphertext},
+        Direction{"AppendixC1Deciphered",
+                  {"--key", "000102030405060708090a0b0c0d0e0f", "--ciphertext", kAppendixC1Output},
+                  true,
+                  false,
+                  fips197::appendixC1Ciphertext},
+        Direction{"OwnCiphertextWithThePublishedKey",
+                  {"--ciphertext", kAppendixC1Output},
+                  true,
+                  false,
+                  fips197::appendixC1Ciphertext},
+        Direction{"PublishedCiphertextWithAnotherKey",
+                  {"--ciphertext", "0a940bb5416ef045f1c39458c653ea5a", "--key", kAppendixBKey},
+                  true,
+                  false,
+                  fips197::kTutorialExample.ciphertext}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // A key of 32, 48 or 64 digits is a key of AES-128, AES-192 or AES-256:
 // its bytes go column by column into 4, 6 or 8 columns, and the columns
 // past them stay zero.
