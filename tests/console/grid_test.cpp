@@ -43,6 +43,9 @@ const Case kCases[] = {
     // FIPS-197, Appendix C.3
     {"Aes256", {"--key", "000102030405060708090a0b0c0d0e0f101112131415161718191a1b1c1d1e1f",
                 "--plaintext", "00112233445566778899aabbccddeeff"}, 80, 25, 104},
+    // FIPS-197, Appendix B, its output deciphered
+    {"AppendixBDeciphered", {"--key", "2b7e151628aed2a6abf7158809cf4f3c",
+                             "--ciphertext", "3925841d02dc09fbdc118597196a0b32"}, 80, 25, 78},
     // Lines longer than the window wrap, and rows below it scroll the window.
     {"SmallWindowWrapsAndScrolls", {}, 60, 20, 78},
 };
