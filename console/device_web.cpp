@@ -9,8 +9,6 @@
 //                 its size, window.cursorX and window.cursorY the cursor,
 //                 0-based. The array is the page's to read until it
 //                 returns, not to keep;
-//   write(bytes)  when the page has it, the same bytes too, a Uint8Array
-//                 of its own;
 //   key()         a promise of the next key typed, as a character code.
 // The window is 80 x 25, and like a terminal whose output processing is
 // off, it moves down a row on LF without returning to column 1.
@@ -22,12 +20,7 @@
 #include "console/grid.hpp"
 
 // clang-format off
-EM_JS(void, pageWrite, (const char* bytes, int count), {
-  if (Module.tutorialPage.write) Module.tutorialPage.write(HEAPU8.slice(bytes, bytes + count));
-});
-
 EM_JS(void, pageDraw, (const char* cells, int columns, int rows, int cursorX, int cursorY), {
-  if (!Module.tutorialPage.draw) return;
   Module.tutorialPage.draw({
     cells: HEAPU8.subarray(cells, cells + 2 * columns * rows),
     columns, rows, cursorX, cursorY,
@@ -68,7 +61,6 @@ void setResetSequence(const char* /*bytes*/, std::size_t /*count*/) {}
 int write(Destination /*destination*/, const char* bytes, std::size_t count) {
   if (count > 0) {
     grid::write(window, bytes, count);
-    pageWrite(bytes, static_cast<int>(count));
     pageDraw(&window.cells[0].character, window.columns, window.rows, window.cursorX,
              window.cursorY);
   }
