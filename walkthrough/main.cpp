@@ -5,6 +5,7 @@
 
 #include "cipher/block.hpp"
 #include "console/console.hpp"
+#include "walkthrough/detail.hpp"
 #include "walkthrough/encrypt.hpp"
 #include "walkthrough/intro.hpp"
 #include "walkthrough/keysched.hpp"
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
   BlockMatrix A = example.plaintext;
   RoundKeyArray W;
 
+  setDetail(example.detail);
   console::attachStandardStreams();
   showIntroduction(example);
 

@@ -13,7 +13,7 @@ namespace {
 constexpr char kVersion[] = AES_TUTORIAL_VERSION;
 
 constexpr char kHelp[] =
-    "Usage: aes-tutorial [--key HEX] [--plaintext HEX]\n"
+    "Usage: aes-tutorial [--key HEX] [--plaintext HEX] [--detail]\n"
     "       aes-tutorial --help\n"
     "       aes-tutorial --version\n"
     "\n"
@@ -25,6 +25,9 @@ constexpr char kHelp[] =
     "  --key HEX        the cipher key: 32, 48 or 64 hex digits, for AES-128,\n"
     "                   AES-192 or AES-256 (128, 192 or 256 bits)\n"
     "  --plaintext HEX  the block to encipher: 32 hex digits, 128 bits\n"
+    "  --detail         show more working: FIPS-197 Appendix A's rows on the key\n"
+    "                   schedule's screens, and an entry of each MixColumns worked\n"
+    "                   out with its doubling\n"
     "  --help           print this help and exit\n"
     "  --version        print the version and exit\n"
     "\n"
@@ -222,17 +225,15 @@ struct Words {
 
 // ------------------------------------------------------------ the options
 
-enum class Kind { kKey, kPlaintext, kHelp, kVersion };
+enum class Kind { kKey, kPlaintext, kHelp, kVersion, kDetail };
 
 struct Option {
   const char* name;
   Kind kind;
 };
 constexpr Option kOptions[] = {
-    {"--key", Kind::kKey},
-    {"--plaintext", Kind::kPlaintext},
-    {"--help", Kind::kHelp},
-    {"--version", Kind::kVersion},
+    {"--key", Kind::kKey},         {"--plaintext", Kind::kPlaintext}, {"--help", Kind::kHelp},
+    {"--version", Kind::kVersion}, {"--detail", Kind::kDetail},
 };
 
 const Option* findOption(const char* word, std::size_t length) {
@@ -324,6 +325,16 @@ Request readArguments(int argc, const char* const* argv, Example& example, char*
         return fault(message, "%s: takes no value", option->name);
       }
       return option->kind == Kind::kHelp ? Request::kHelp : Request::kVersion;
+    }
+    if (option->kind == Kind::kDetail) {
+      if (equals != nullptr) {
+        return fault(message, "%s: takes no value", option->name);
+      }
+      if (example.detail) {
+        return fault(message, "%s: given twice", option->name);
+      }
+      example.detail = true;
+      continue;
     }
     bool& seen = given[option->kind == Kind::kKey ? 0 : 1];
     if (seen) {

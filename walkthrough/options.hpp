@@ -1,7 +1,7 @@
 // The command line: the example a run teaches, or a request for the help,
 // the version, or a usage error.
 //
-//   aes-tutorial [--key HEX] [--plaintext HEX]
+//   aes-tutorial [--key HEX] [--plaintext HEX] [--detail]
 //   aes-tutorial --help
 //   aes-tutorial --version
 #pragma once
@@ -21,6 +21,7 @@ struct Example {
   int keyBytes;                                // 16, 24 or 32: AES-128, AES-192 or AES-256
   BlockMatrix plaintext;                       // column by column
   bool published;  // key and plaintext both the published bytes 00 01 ... 0F
+  bool detail;     // --detail: more working shown on the screens
 };
 
 enum class Request { kRun, kHelp, kVersion, kUsageError };
