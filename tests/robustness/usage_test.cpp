@@ -108,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(Arguments, BadCommandLine, ::testing::ValuesIn(usageErr
 // ------------------------------------------------------ help and version
 
 const std::string kVersionLine = std::string("aes-tutorial ") + PROJECT_VERSION + "\n";
-const std::string kUsageLine = "Usage: aes-tutorial [--key HEX] [--plaintext HEX]\n";
+const std::string kUsageLine = "Usage: aes-tutorial [--key HEX] [--plaintext HEX] [--detail]\n";
 
 struct Answered {
   const char* name;
@@ -164,7 +164,7 @@ TEST(Help, TellsEveryOptionAndAnExampleToCopy) {
   EXPECT_EQ(bytes.find('\x1b'), std::string::npos) << "a control sequence in the help";
   const std::string help = screens::printedText(bytes);
   EXPECT_EQ(help.substr(0, kUsageLine.size()), kUsageLine);
-  for (const char* line : {"\n  --key HEX ", "\n  --plaintext HEX ", "\n  --help ",
+  for (const char* line : {"\n  --key HEX ", "\n  --plaintext HEX ", "\n  --detail ", "\n  --help ",
                            "\n  --version ", "same option twice"}) {
     EXPECT_NE(help.find(line), std::string::npos) << "no \"" << line << "\" in\n" << help;
   }

@@ -91,6 +91,47 @@ INSTANTIATE_TEST_SUITE_P(Examples, Published,
                                                  false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// --detail asks for more working and changes nothing of the example,
+// wherever it stands among the options; without it there is none.
+struct DetailCase {
+  const char* name;
+  std::vector<const char*> arguments;
+  bool detail;
+};
+
+void PrintTo(const DetailCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class Detail : public ::testing::TestWithParam<DetailCase> {};
+
+TEST_P(Detail, IsAskedForByItsOptionAlone) {
+  std::vector<const char*> argv = {"aes-tutorial"};
+  argv.insert(argv.end(), GetParam().arguments.begin(), GetParam().arguments.end());
+  argv.push_back(nullptr);
+  Example example{};
+  char message[kMessageSize];
+  ASSERT_EQ(readArguments(static_cast<int>(argv.size()) - 1, argv.data(), example, message,
+                          sizeof message),
+            Request::kRun)
+      << message;
+  EXPECT_EQ(example.detail, GetParam().detail);
+  EXPECT_EQ(example.keyBytes, 16);
+  EXPECT_EQ(example.plaintext, fips197::toMatrix(fips197::appendixBPlaintext));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, Detail,
+    ::testing::Values(
+        DetailCase{
+            "First", {"--detail", "--key", kAppendixBKey, "--plaintext", kAppendixBInput}, true},
+        DetailCase{
+            "Between", {"--key", kAppendixBKey, "--detail", "--plaintext", kAppendixBInput}, true},
+        DetailCase{
+            "Last", {"--key", kAppendixBKey, "--plaintext", kAppendixBInput, "--detail"}, true},
+        DetailCase{"NotGiven", {"--key", kAppendixBKey, "--plaintext", kAppendixBInput}, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // A key of 32, 48 or 64 digits is a key of AES-128, AES-192 or AES-256:
 // its bytes go column by column into 4, 6 or 8 columns, and the columns
 // past them stay zero.
