@@ -232,8 +232,12 @@ struct Option {
   Kind kind;
 };
 constexpr Option kOptions[] = {
-    {"--key", Kind::kKey},         {"--plaintext", Kind::kPlaintext}, {"--help", Kind::kHelp},
-    {"--version", Kind::kVersion}, {"--detail", Kind::kDetail},
+    {"--key", Kind::kKey},
+    {"--plaintext", Kind::kPlaintext},
+    {"--help", Kind::kHelp},
+    {"--version", Kind::kVersion},
+    // More working on the screens; no value.
+    {"--detail", Kind::kDetail},
 };
 
 const Option* findOption(const char* word, std::size_t length) {
