@@ -397,6 +397,48 @@ TEST(WorkedMixColumnEntry, TopBitZeroIsTheShiftAlone) {
 }
 
 // ---------------------------------------------------------------------------
+// Nothing else changes: the same screens in the same number, each cell the
+// same as without --detail but in the added rows, which are blank there.
+
+TEST(DetailScreens, DifferFromTheRunWithoutOnlyInTheAddedRows) {
+  Expansion without = kAppendixA1;
+  without.name = "Fips197AppendixA1WithoutDetail";
+  without.arguments.erase(without.arguments.begin());  // --detail
+  const screens::RunResult& plain = runOf(without);
+  const screens::RunResult& detailed = runOf(kAppendixA1);
+  ASSERT_EQ(plain.screens.size(), detailed.screens.size());
+  const KeySize& size = *kAppendixA1.size;
+  int changed = 0;
+  for (std::size_t n = 0; n < plain.screens.size(); ++n) {
+    const int pause = static_cast<int>(n) + 1;
+    const screens::Screen& a = plain.screens[n];
+    const screens::Screen& b = detailed.screens[n];
+    const bool firstWord = a.row(2).find(kFirstWordRule) != std::string::npos &&
+                           pause < size.keySchedule + size.keySchedScreens;
+    const bool mixColumn =
+        pause >= size.firstRound && pause < size.finalRound && (pause - size.firstRound) % 5 == 3;
+    for (int y = 1; y <= a.rows(); ++y) {
+      for (int x = 1; x <= a.columns(); ++x) {
+        const bool added =
+            (firstWord && y >= 8 && y <= 14 && x >= 28) || (mixColumn && y >= 13 && y <= 16);
+        if (added) {
+          ASSERT_EQ(a.cell(x, y).character, ' ')
+              << "pause " << pause << " (" << x << ", " << y << ")";
+          continue;
+        }
+        ASSERT_EQ(a.cell(x, y).character, b.cell(x, y).character)
+            << "pause " << pause << " (" << x << ", " << y << ")\n"
+            << b.dump();
+        ASSERT_EQ(a.cell(x, y).foreground, b.cell(x, y).foreground)
+            << "pause " << pause << " (" << x << ", " << y << ")";
+      }
+    }
+    changed += firstWord || mixColumn ? 1 : 0;
+  }
+  EXPECT_EQ(changed, 10 + 9);  // ten first words, nine column mixings
+}
+
+// ---------------------------------------------------------------------------
 // The screens new with --detail, against their goldens.
 
 struct GoldenScreen {
