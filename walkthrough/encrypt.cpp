@@ -81,6 +81,15 @@ constexpr TextRow kShiftRowText[] = {
     {23, "respectively"},
 };
 
+// With a longer key the block keeps its 4 columns, and so its shifts.
+constexpr TextRow kShiftRowTextLongerKey[] = {
+    {17, "This transformation is applied to the rows of  B[j,i], it"},
+    {18, "shifts   bytes in the rows.  Row  1 is not shifted,"},
+    {19, "row 2 is shifted 1 byte,  row 3 shifted 2 bytes"},
+    {20, "and  row 4, 3 bytes, whatever the key: 128, 192 or 256b."},
+    {21, "The block always has 4 columns, so the shifts stay the same."},
+};
+
 constexpr TextRow kMixColumnText[] = {
     {17, "This transformation is applied to the columns of B[j,i].\n"},
     {18, "We can see each column as a polynomial  of  GF(2^8)[x] \n"},
@@ -237,7 +246,7 @@ void drawLinearTransformationScreen(const BlockMatrix& a, const BitVector& X) {
   console::waitForEnter();
 }
 
-void drawShiftRowScreen(BlockMatrix& a, int r, std::uint8_t BC) {
+void drawShiftRowScreen(BlockMatrix& a, int r, std::uint8_t BC, int keyBits) {
   console::clrscr();
   drawRoundHeader(r, "          SHIFT-ROW \n");
   drawMatrixGrid(10, 5, a);
@@ -248,7 +257,11 @@ void drawShiftRowScreen(BlockMatrix& a, int r, std::uint8_t BC) {
   console::printf("Shift(a[j]) =");
   drawMatrixGrid(45, 5, a);
   drawRowRules(45);
-  drawTextRows(kShiftRowText);
+  if (keyColumns(keyBits) == 4) {
+    drawTextRows(kShiftRowText);
+  } else {
+    drawTextRows(kShiftRowTextLongerKey);
+  }
   console::waitForEnter();
 }
 
@@ -331,7 +344,7 @@ int rijndaelEncrypt(BlockMatrix& a, int keyBits, int /*blockBits*/, const RoundK
   for (int r = 1; r < ROUNDS; ++r) {
     drawByteSubstitutionScreen(a, r, BC, X);
     drawLinearTransformationScreen(a, X);
-    drawShiftRowScreen(a, r, BC);
+    drawShiftRowScreen(a, r, BC, keyBits);
     drawMixColumnScreen(a, r, BC);
     drawKeyAdditionScreen(a, r, rk[r], BC);
   }

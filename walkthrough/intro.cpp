@@ -5,12 +5,11 @@
 
 #include "cipher/decrypt.hpp"
 #include "console/console.hpp"
+#include "walkthrough/examples.hpp"
 #include "walkthrough/screen.hpp"
 
 namespace {
 
-// The page that publishes the Rijndael test values used as the example.
-constexpr char kTestValuesAddress[] = "http://csrc.nist.gov/CryptoToolkit/aes/rijndael/";
 // Set at build time (AES_TUTORIAL_CONTACT) by whoever packages the tutorial.
 constexpr char kContactAddress[] = AES_TUTORIAL_CONTACT;
 
@@ -64,8 +63,24 @@ constexpr const char* kScreen3[] = {
     "     B[20] B[21] B[22] B[23] \n",
     "     B[30] B[31] B[32] B[33] \n",
     "                             \n\n",
+};
+
+// Below the matrix, what grows with the size. With a 128-bit key, Rijndael's
+// wider blocks, as screen 1 tells of them; with a longer key, AES's block
+// stays as it is and the key alone grows.
+constexpr const char* kScreen3For128[] = {
     " In the 192b case, we have to add 2 columns more\n",
     " In the 256b case, we have to add 4 columns more\n",
+};
+
+constexpr const char* kScreen3For192[] = {
+    " The block is always these 16 bytes in 4 columns, whatever the key:\n",
+    " only the key grows, to 6 columns (24 bytes) in the 192b case.\n",
+};
+
+constexpr const char* kScreen3For256[] = {
+    " The block is always these 16 bytes in 4 columns, whatever the key:\n",
+    " only the key grows, to 8 columns (32 bytes) in the 256b case.\n",
 };
 
 constexpr const char* kScreen4[] = {
@@ -116,15 +131,21 @@ constexpr const char* kScreen5For256[] = {
     "  We are going to use the plain text B \n\n",
 };
 
-// Where the example comes from, in the three rows below the key: the
-// published test vector and the address of its page, or the learner's own
-// bytes and how to check them.
-constexpr const char* kPublishedSource[] = {
-    "  This is the first test vector, in the file ecb_iv.txt,\n",
-    "  included in  rijndael-vals.zip,  available from:\n",
-};
+// Where the example comes from, in the three rows below the key, when it
+// is no named example (walkthrough/examples.hpp): both values the learner's,
+// or only the one given, and how to check the result.
 constexpr const char* kOwnSource[] = {
     "  This is your own example, with the plain text and key you gave.\n",
+    "  Check it with any AES program that enciphers one block, or by hand\n",
+    "   with FIPS-197: both give the Cipher Text of the last screen.\n\n",
+};
+constexpr const char* kKeyGivenSource[] = {
+    "  Your own example: the key you gave, with the tutorial's own plain text.\n",
+    "  Check it with any AES program that enciphers one block, or by hand\n",
+    "   with FIPS-197: both give the Cipher Text of the last screen.\n\n",
+};
+constexpr const char* kPlaintextGivenSource[] = {
+    "  Your own example: the plain text you gave, with the tutorial's own key.\n",
     "  Check it with any AES program that enciphers one block, or by hand\n",
     "   with FIPS-197: both give the Cipher Text of the last screen.\n\n",
 };
@@ -170,18 +191,46 @@ void printDigits(const std::uint8_t* bytes, int count) {
   }
 }
 
-void drawPlanScreen(const Example& example) {
-  switch (keyColumns(8 * example.keyBytes)) {
-    case 6:
-      drawFixedScreen(kScreen5For192);
-      break;
-    case 8:
-      drawFixedScreen(kScreen5For256);
-      break;
-    default:
-      drawFixedScreen(kScreen5For128);
-      break;
+// The texts of a screen for each size of key.
+struct BySize {
+  const char* const* lines;
+  std::size_t count;
+};
+
+template <std::size_t N>
+constexpr BySize bySize(const char* const (&lines)[N]) {
+  return {lines, N};
+}
+
+void printForKeySize(const Example& example, BySize for128, BySize for192, BySize for256) {
+  const int KC = keyColumns(8 * example.keyBytes);
+  const BySize texts = KC == 6 ? for192 : KC == 8 ? for256 : for128;
+  printTexts(texts.lines, texts.count);
+}
+
+void drawBlockScreen(const Example& example) {
+  drawFixedScreen(kScreen3);
+  printForKeySize(example, bySize(kScreen3For128), bySize(kScreen3For192), bySize(kScreen3For256));
+  console::waitForEnter();
+}
+
+// The three rows below the key: the named example, or whose bytes these are.
+void printSource(const Example& example) {
+  if (const NamedExample* named = namedExample(example)) {
+    printTexts(named->encipheringRows.data(), named->encipheringRows.size());
+  } else if (example.keyGiven && !example.plaintextGiven) {
+    printTexts(kKeyGivenSource);
+  } else if (example.plaintextGiven && !example.keyGiven) {
+    printTexts(kPlaintextGivenSource);
+  } else {
+    printTexts(kOwnSource);
   }
+}
+
+void drawPlanScreen(const Example& example) {
+  console::clrscr();
+  console::gotoxy(2, 2);
+  printForKeySize(example, bySize(kScreen5For128), bySize(kScreen5For192), bySize(kScreen5For256));
   std::uint8_t block[16];
   for (int n = 0; n < 16; ++n) {
     block[n] = example.plaintext[n % 4][n / 4];
@@ -193,12 +242,7 @@ void drawPlanScreen(const Example& example) {
   console::printf("  K  =  ");
   printDigits(example.key.data(), example.keyBytes);
   console::printf(". \n\n");
-  if (example.published) {
-    printTexts(kPublishedSource);
-    console::printf("   %s \n\n", kTestValuesAddress);
-  } else {
-    printTexts(kOwnSource);
-  }
+  printSource(example);
   printTexts(kScreen5Closing);
   console::waitForEnter();
 }
@@ -208,8 +252,7 @@ void drawPlanScreen(const Example& example) {
 void showIntroduction(const Example& example) {
   drawAlgorithmScreen();
   drawDiagramScreen();
-  drawFixedScreen(kScreen3);
-  console::waitForEnter();
+  drawBlockScreen(example);
   drawFixedScreen(kScreen4);
   console::waitForEnter();
   drawPlanScreen(example);

@@ -71,6 +71,8 @@ constexpr const char* kExplanationTexts256[] = {
     "      \n",
 };
 
+// The first pass, the first word of the next, and the last words: W ends at
+// W[43], the last round constant is rcon[10].
 constexpr const char* kRuleTexts128[] = {
     " \n",
     " \n",
@@ -79,15 +81,16 @@ constexpr const char* kRuleTexts128[] = {
     "   W[5]  =  W[1] xor W[4]          Check up the cases of W[i]\n",
     "   W[6]  =  W[2] xor W[5]         where i mod Nk <> 0, the rule is:\n",
     "   W[7]  =  W[3] xor W[6]         W[i] = W[i-Nk] xor W[i-1],\n",
-    "   W[8]  =  W[4] xor temp2        with  Nr=4. \n",
+    "   W[8]  =  W[4] xor temp2        with  Nk=4. \n",
     "        ...                       Where i mod Nk = 0, we have\n",
-    "   W[43] =  W[39] xor W[42]       W[i] = W[i-Nk] xor tempk, where\n",
-    "   W[44] =  W[40] xor temp11      tempk = SubByte[S(1)(W[i-1])] xor rcon[k]\n\n",
+    "   W[40] =  W[36] xor temp10      W[i] = W[i-Nk] xor tempk, where\n",
+    "        ...                       tempk = SubByte[S(1)(W[i-1])] xor rcon[k]\n",
+    "   W[43] =  W[39] xor W[42]\n",
     "                                  SubByte is applied to W[i-1]\n",
     "                                  with a  byte shifted, and rcon[k],\n",
     "   is defined as   rcon[k] = (RC[k], 00, 00, 00), with  RC[1] = 1, \n",
     "   and RC[k]  =  X*RC[k-1] =  X^(k-1), are elements in  GF(2^8).\n",
-    "   k = i/4, i = 4,8,12,...,44\n",
+    "   k = i/4, i = 4,8,12,...,40\n",
 };
 
 // One pass of six words, the first of the next, and the last words.

@@ -351,6 +351,8 @@ Request readArguments(int argc, const char* const* argv, Example& example, char*
     }
   }
   example.published = isPublished(example);
+  example.keyGiven = given[0];
+  example.plaintextGiven = given[1];
   return Request::kRun;
 }
 

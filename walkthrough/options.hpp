@@ -20,8 +20,10 @@ struct Example {
   std::array<std::uint8_t, kMaxKeyBytes> key;  // the first keyBytes bytes, in order
   int keyBytes;                                // 16, 24 or 32: AES-128, AES-192 or AES-256
   BlockMatrix plaintext;                       // column by column
-  bool published;  // key and plaintext both the published bytes 00 01 ... 0F
-  bool detail;     // --detail: more working shown on the screens
+  bool published;       // key and plaintext both the published bytes 00 01 ... 0F
+  bool keyGiven;        // --key was on the command line
+  bool plaintextGiven;  // --plaintext was on the command line
+  bool detail;          // --detail: more working shown on the screens
 };
 
 enum class Request { kRun, kHelp, kVersion, kUsageError };

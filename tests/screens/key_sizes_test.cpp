@@ -400,11 +400,13 @@ void PrintTo(const GoldenScreen& golden, std::ostream* os) {
 }
 
 const GoldenScreen kGoldenScreens[] = {
-    // AES-192, key 00 ... 17: the plan; the explanation, rule and key
-    // screens; the first pass (the first word, three XOR words completing
-    // K[1], two completing K[2]); two XOR words completing none; the last
-    // pass's XOR words, which stop at W[51]; round 11's key addition; the
-    // results.
+    // AES-192, key 00 ... 17 (FIPS-197, Appendix C.2): the block's layout,
+    // which only the key outgrows; the plan, naming C.2; the explanation,
+    // rule and key screens; the first pass (the first word, three XOR words
+    // completing K[1], two completing K[2]); two XOR words completing none;
+    // the last pass's XOR words, which stop at W[51]; round 1's row shift,
+    // the same as with any key; round 11's key addition; the results.
+    {&kAppendixC2, 3, "aes192-intro-3"},
     {&kAppendixC2, 5, "aes192-intro-5"},
     {&kAppendixC2, 6, "aes192-keysched-01"},
     {&kAppendixC2, 7, "aes192-keysched-02"},
@@ -414,11 +416,13 @@ const GoldenScreen kGoldenScreens[] = {
     {&kAppendixC2, 11, "aes192-keysched-06"},
     {&kAppendixC2, 14, "aes192-keysched-09"},
     {&kAppendixC2, 31, "aes192-keysched-26"},
+    {&kAppendixC2, 35, "aes192-encrypt-04"},
     {&kAppendixC2, 87, "aes192-encrypt-56"},
     {&kAppendixC2, 91, "aes192-results"},
-    // AES-256, key 00 ... 1f: the same, with the pass of eight words: the
+    // AES-256, key 00 ... 1f (C.3): the same, with the pass of eight words: the
     // first word, three XOR words completing K[2], the word through the
     // S-box alone, three XOR words completing K[3].
+    {&kAppendixC3, 3, "aes256-intro-3"},
     {&kAppendixC3, 5, "aes256-intro-5"},
     {&kAppendixC3, 6, "aes256-keysched-01"},
     {&kAppendixC3, 7, "aes256-keysched-02"},
@@ -428,6 +432,7 @@ const GoldenScreen kGoldenScreens[] = {
     {&kAppendixC3, 11, "aes256-keysched-06"},
     {&kAppendixC3, 12, "aes256-keysched-07"},
     {&kAppendixC3, 34, "aes256-keysched-29"},
+    {&kAppendixC3, 38, "aes256-encrypt-04"},
     {&kAppendixC3, 100, "aes256-encrypt-66"},
     {&kAppendixC3, 104, "aes256-results"},
 };

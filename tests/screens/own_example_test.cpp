@@ -127,8 +127,8 @@ TEST_F(AppendixB, StartsFromTheInputAndEndsWithTheOutput) {
       << last.dump();
 }
 
-// Screen 5 with the given bytes and the words for an own example, and the
-// results: Appendix B's output, and its input deciphered back.
+// Screen 5 with the given bytes, naming Appendix B, and the results:
+// Appendix B's output, and its input deciphered back.
 TEST_F(AppendixB, ScreenFiveAndTheResultsMatchTheirGoldens) {
   EXPECT_TRUE(screens::matchesGolden(appendixBRun().screens.at(kIntroScreens - 1),
                                      tutorial::kGoldenDir, "appendix-b-intro-5"));

@@ -1,0 +1,29 @@
+// The examples screen 5 names: the tutorial's own, and those FIPS-197
+// prints round by round. Each is known by its bytes, however they were
+// typed, and carries the rows that name it below the key.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+#include "walkthrough/options.hpp"
+
+struct NamedExample {
+  const char* name;
+  int keyBytes;  // 16, 24 or 32
+  std::array<std::uint8_t, kMaxKeyBytes> key;
+  std::array<std::uint8_t, 16> plaintext;   // in byte order
+  std::array<std::uint8_t, 16> ciphertext;  // the plaintext enciphered under the key
+  // The three rows below the key when the run enciphers the plaintext, the
+  // last with the blank row after it.
+  std::array<const char*, 3> encipheringRows;
+};
+
+// The examples in the order the page's list offers them, the tutorial's
+// own first.
+extern const NamedExample kNamedExamples[5];
+
+// The named example whose key and plaintext the run teaches, or null for
+// an example of the learner's own.
+const NamedExample* namedExample(const Example& example);
