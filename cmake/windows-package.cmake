@@ -1,7 +1,8 @@
 # The Windows edition's zip: the program, a 64-bit console program that
-# needs no DLL beyond Windows' own, beside its README, its licence and its
-# manual as plain text, all in one folder. `cpack` in the build folder (the
-# windows workflow's last step) writes aes-tutorial-<version>-win64.zip.
+# needs no DLL beyond Windows' own, beside a README for Windows, its licence
+# and its manual as plain text, all in one folder. `cpack` in the build
+# folder (the windows workflow's last step) writes
+# aes-tutorial-<version>-win64.zip.
 
 # libgcc, libstdc++ and winpthread linked in: the program runs alone.
 target_link_options(aes-tutorial PRIVATE -static)
@@ -17,8 +18,16 @@ add_custom_command(
   VERBATIM)
 add_custom_target(manual-text ALL DEPENDS ${manual_text})
 
-install(FILES ${PROJECT_SOURCE_DIR}/README.md ${manual_text} DESTINATION .)
-install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)
+# The README of the Windows edition: how to run it in cmd and PowerShell.
+# It and the licence get Windows' line ends, so that Notepad shows their
+# lines on every Windows.
+configure_file(${PROJECT_SOURCE_DIR}/packaging/README-windows.txt.in
+               ${PROJECT_BINARY_DIR}/README.txt @ONLY NEWLINE_STYLE CRLF)
+configure_file(${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_BINARY_DIR}/LICENSE.txt @ONLY
+               NEWLINE_STYLE CRLF)
+
+install(FILES ${PROJECT_BINARY_DIR}/README.txt ${PROJECT_BINARY_DIR}/LICENSE.txt ${manual_text}
+        DESTINATION .)
 
 set(CPACK_PACKAGE_NAME aes-tutorial)
 set(CPACK_GENERATOR ZIP)
@@ -31,3 +40,10 @@ include(CPack)
 add_executable(console_state ${PROJECT_SOURCE_DIR}/tests/windows/console_state.cpp)
 target_link_options(console_state PRIVATE -static)
 set_target_properties(console_state PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
+
+# Another, not packed either: the device as the program runs it, through the
+# console, checked from inside the console it draws on.
+add_executable(device_test ${PROJECT_SOURCE_DIR}/tests/windows/device_test.cpp)
+target_link_libraries(device_test PRIVATE console)
+target_link_options(device_test PRIVATE -static)
+set_target_properties(device_test PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})

@@ -27,6 +27,7 @@
 #include <cstring>
 
 #include "console/device.hpp"
+#include "console/device_windows.hpp"
 
 namespace console {
 namespace device {
@@ -347,6 +348,9 @@ void openInput() {
   }
 }
 
+}  // namespace
+
+// A failed write's reason, as on Unix (device_windows.hpp).
 int errorOf(DWORD error) {
   switch (error) {
     case ERROR_BROKEN_PIPE:
@@ -362,6 +366,8 @@ int errorOf(DWORD error) {
       return EIO;
   }
 }
+
+namespace {
 
 int writeFile(HANDLE handle, const char* bytes, std::size_t count) {
   while (count > 0) {

@@ -5,6 +5,7 @@
 
 #include "cipher/block.hpp"
 #include "console/console.hpp"
+#include "walkthrough/arguments.hpp"
 #include "walkthrough/detail.hpp"
 #include "walkthrough/encrypt.hpp"
 #include "walkthrough/intro.hpp"
@@ -12,6 +13,7 @@
 #include "walkthrough/options.hpp"
 
 int main(int argc, char** argv) {
+  argv = argumentsAsUtf8(argc, argv);  // on Windows, from its UTF-16 form
   // The command line is read before the console is attached: a fault, the
   // help or the version leave the terminal exactly as it was.
   Example example;

@@ -14,12 +14,13 @@ constexpr char kVersion[] = AES_TUTORIAL_VERSION;
 
 constexpr char kHelp[] =
     "Usage: aes-tutorial [--key HEX] [--plaintext HEX] [--detail]\n"
-    "       aes-tutorial --help\n"
+    "       aes-tutorial -h | --help\n"
     "       aes-tutorial --version\n"
     "\n"
     "A walk through the AES (Rijndael) cipher, one screen at a time: the key\n"
     "schedule and the encryption of one block, with every byte shown. Press\n"
-    "Enter to go on to the next screen.\n"
+    "Enter to go on to the next screen, and Ctrl+C to leave before the end (on\n"
+    "Windows, Ctrl+C or close the window).\n"
     "\n"
     "Options:\n"
     "  --key HEX        the cipher key: 32, 48 or 64 hex digits, for AES-128,\n"
@@ -28,7 +29,7 @@ constexpr char kHelp[] =
     "  --detail         show more working: FIPS-197 Appendix A's rows on the key\n"
     "                   schedule's screens, and an entry of each MixColumns worked\n"
     "                   out with its doubling\n"
-    "  --help           print this help and exit\n"
+    "  -h, --help       print this help and exit (on Windows, -? and /? too)\n"
     "  --version        print the version and exit\n"
     "\n"
     "HEX is hexadecimal digits in either case. Blanks before, between and after\n"
@@ -96,48 +97,145 @@ bool startsWith(const char* word, const char* prefix) {
 
 // ---------------------------------------------------------- hex values
 
-// The blanks a value may hold before, between and after its digits.
-bool isBlank(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+// One character of a value, read as UTF-8 whatever the locale: its code
+// point and its length in bytes. A byte that begins no well-formed
+// character is a character of its own, with no code point.
+struct Character {
+  char32_t code;
+  int length;
+};
+constexpr char32_t kBroken = 0xFFFFFFFF;
+
+Character decode(const char* text) {
+  const auto byte = [text](int n) { return static_cast<unsigned char>(text[n]); };
+  const unsigned char lead = byte(0);
+  if (lead < 0x80) {
+    return {lead, 1};
+  }
+  // The lead byte tells the length; below least, the same character would
+  // be written too long.
+  int length = 0;
+  char32_t least = 0;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+    least = 0x80;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    least = 0x800;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    least = 0x10000;
+  } else {
+    return {kBroken, 1};
+  }
+  char32_t code = lead & (0x7Fu >> length);
+  // The terminating NUL is no continuation byte: nothing past it is read.
+  for (int n = 1; n < length; ++n) {
+    if ((byte(n) & 0xC0) != 0x80) {
+      return {kBroken, 1};
+    }
+    code = code << 6 | (byte(n) & 0x3Fu);
+  }
+  if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
+    return {kBroken, 1};
+  }
+  return {code, length};
 }
 
-int hexDigit(char c) {
+// The blanks a value may hold before, between and after its digits: ASCII's,
+// and Unicode's space separators, which a value copied from a PDF brings.
+bool isBlank(char32_t c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r' || c == 0x00A0 ||
+         c == 0x1680 || (c >= 0x2000 && c <= 0x200A) || c == 0x202F || c == 0x205F || c == 0x3000;
+}
+
+int hexDigit(char32_t c) {
   if (c >= '0' && c <= '9') {
-    return c - '0';
+    return static_cast<int>(c - '0');
   }
   if (c >= 'a' && c <= 'f') {
-    return c - 'a' + 10;
+    return static_cast<int>(c - 'a' + 10);
   }
   if (c >= 'A' && c <= 'F') {
-    return c - 'A' + 10;
+    return static_cast<int>(c - 'A' + 10);
   }
   return -1;
 }
 
 // A value's digits: the first kMaxKeyBytes bytes kept, every digit counted.
+// The bytes come last, so that one stored past them would be outside the
+// object, where the sanitizers see it.
 struct Digits {
-  std::uint8_t bytes[kMaxKeyBytes];
   std::size_t count;
+  std::uint8_t bytes[kMaxKeyBytes];
 };
 
-// Reads the digits of text; false, with the message, at a character that is
-// neither a digit nor a blank.
-bool readDigits(const char* option, const char* text, Digits& digits, Message& message) {
+// How to mend the commonest mistakes, by the character that is no digit;
+// noun is what the value is, "key" or "block".
+struct Hint {
+  char text[112];
+};
+
+Hint hint(char32_t c, bool afterLoneZero, const char* noun) {
+  Hint out{};
+  if ((c == 'x' || c == 'X') && afterLoneZero) {
+    std::snprintf(out.text, sizeof out.text, "; the bytes go without 0x");
+  } else if (c == ':' || c == '-' || c == ',' || c == '.') {
+    std::snprintf(out.text, sizeof out.text, "; separate the bytes by blanks, or not at all");
+  } else if ((c >= 'g' && c <= 'z') || (c >= 'G' && c <= 'Z')) {
+    std::snprintf(out.text, sizeof out.text,
+                  "; hex digits are 0-9 and a-f, and a %s written as text must be given as its "
+                  "bytes in hex",
+                  noun);
+  }
+  return out;
+}
+
+// Where a character is: "at character 35".
+struct Place {
+  char text[40];
+};
+
+Place place(std::size_t position) {
+  Place out{};
+  std::snprintf(out.text, sizeof out.text, "at character %zu", position);
+  return out;
+}
+
+// The fault at a character that is neither a digit nor a blank, at
+// position (in characters, from 1, blanks included).
+void notADigit(const char* option, const char* noun, char32_t c, std::size_t position,
+               bool afterLoneZero, Message& message) {
+  const Place at = place(position);
+  if (c == kBroken || c >= 0x80) {
+    fault(message, "%s: a character outside ASCII %s is not a hex digit", option, at.text);
+  } else if (c < 0x20 || c == 0x7F) {
+    fault(message, "%s: a control character %s is not a hex digit", option, at.text);
+  } else {
+    fault(message, "%s: '%c' %s is not a hex digit%s", option, static_cast<char>(c), at.text,
+          hint(c, afterLoneZero, noun).text);
+  }
+}
+
+// Reads the digits of text, a key or a block as noun says; false, with the
+// message, at the first character that is neither a digit nor a blank.
+bool readDigits(const char* option, const char* noun, const char* text, Digits& digits,
+                Message& message) {
   digits = {};
-  for (const char* c = text; *c != '\0'; ++c) {
-    if (isBlank(*c)) {
+  std::size_t position = 0;
+  std::size_t groupDigits = 0;  // since the last blank
+  char32_t last = 0;            // the last digit
+  for (const char* c = text; *c != '\0';) {
+    const Character character = decode(c);
+    c += character.length;
+    ++position;
+    if (isBlank(character.code)) {
+      groupDigits = 0;
       continue;
     }
-    const int value = hexDigit(*c);
+    const int value = hexDigit(character.code);
     if (value < 0) {
-      const unsigned char byte = static_cast<unsigned char>(*c);
-      if (byte >= 0x80) {
-        fault(message, "%s: a character outside ASCII is not a hex digit", option);
-      } else if (byte < 0x20 || byte == 0x7F) {
-        fault(message, "%s: a control character is not a hex digit", option);
-      } else {
-        fault(message, "%s: '%c' is not a hex digit", option, *c);
-      }
+      notADigit(option, noun, character.code, position, groupDigits == 1 && last == '0', message);
       return false;
     }
     if (digits.count < 2 * sizeof digits.bytes) {
@@ -145,6 +243,8 @@ bool readDigits(const char* option, const char* text, Digits& digits, Message& m
       byte = static_cast<std::uint8_t>(byte << 4 | value);
     }
     ++digits.count;
+    ++groupDigits;
+    last = character.code;
   }
   return true;
 }
@@ -174,7 +274,7 @@ Count counted(std::size_t digits) {
 
 bool readKey(const char* option, const char* text, Example& example, Message& message) {
   Digits digits;
-  if (!readDigits(option, text, digits, message)) {
+  if (!readDigits(option, "key", text, digits, message)) {
     return false;
   }
   for (const std::size_t size : kKeyDigits) {
@@ -189,9 +289,11 @@ bool readKey(const char* option, const char* text, Example& example, Message& me
   return false;
 }
 
-bool readPlaintext(const char* option, const char* text, Example& example, Message& message) {
+// A block of 16 bytes, column by column, by the rules of every option that
+// takes one.
+bool readBlock(const char* option, const char* text, BlockMatrix& block, Message& message) {
   Digits digits;
-  if (!readDigits(option, text, digits, message)) {
+  if (!readDigits(option, "block", text, digits, message)) {
     return false;
   }
   if (digits.count != kBlockDigits) {
@@ -200,7 +302,7 @@ bool readPlaintext(const char* option, const char* text, Example& example, Messa
     return false;
   }
   for (int n = 0; n < 16; ++n) {
-    example.plaintext[n % 4][n / 4] = digits.bytes[n];
+    block[n % 4][n / 4] = digits.bytes[n];
   }
   return true;
 }
@@ -210,7 +312,7 @@ bool readPlaintext(const char* option, const char* text, Example& example, Messa
 bool tooShort(const char* text) {
   std::size_t count = 0;
   for (const char* c = text; *c != '\0'; ++c) {
-    count += hexDigit(*c) >= 0 ? 1 : 0;
+    count += hexDigit(static_cast<unsigned char>(*c)) >= 0 ? 1 : 0;
   }
   return count < kBlockDigits && count < kKeyDigits[0];
 }
@@ -231,14 +333,18 @@ struct Option {
   const char* name;
   Kind kind;
 };
+// Each name is matched whole: a prefix of one is an unknown option.
+// clang-format off
 constexpr Option kOptions[] = {
     {"--key", Kind::kKey},
     {"--plaintext", Kind::kPlaintext},
     {"--help", Kind::kHelp},
+    {"-h", Kind::kHelp},  // as most programs take it
     {"--version", Kind::kVersion},
     // More working on the screens; no value.
     {"--detail", Kind::kDetail},
 };
+// clang-format on
 
 const Option* findOption(const char* word, std::size_t length) {
   for (const Option& option : kOptions) {
@@ -274,8 +380,9 @@ Request readValue(const Option& option, const char* equals, const Words& words, 
     return fault(message, "%s: the value is split into %d words; put it in quotes", option.name,
                  pieces);
   }
-  const bool read = option.kind == Kind::kKey ? readKey(option.name, value, example, message)
-                                              : readPlaintext(option.name, value, example, message);
+  const bool read = option.kind == Kind::kKey
+                        ? readKey(option.name, value, example, message)
+                        : readBlock(option.name, value, example.plaintext, message);
   return read ? Request::kRun : Request::kUsageError;
 }
 
@@ -310,7 +417,7 @@ Request readArguments(int argc, const char* const* argv, Example& example, char*
   const Words words{argv == nullptr ? 0 : argc, argv};
   for (int n = 1; const char* word = words.at(n); ++n) {
 #ifdef _WIN32
-    if (std::strcmp(word, "/?") == 0) {
+    if (std::strcmp(word, "/?") == 0 || std::strcmp(word, "-?") == 0) {
       return Request::kHelp;  // as Windows programs take it
     }
 #endif

@@ -29,7 +29,7 @@ struct Example {
 enum class Request { kRun, kHelp, kVersion, kUsageError };
 
 // A message buffer that holds every usage error in full.
-constexpr std::size_t kMessageSize = 160;
+constexpr std::size_t kMessageSize = 256;
 
 // Reads argv[1] ... argv[argc - 1] left to right into example, which starts
 // as the published example (key and plaintext 00 01 ... 0F): what is not

@@ -70,10 +70,11 @@ std::vector<UsageError> usageErrors() {
   const std::string longWord(50, 'x');
   const std::vector<UsageError> unprintable = {
       {"KeyWithAnEscape",
-       "aes-tutorial: --key: a control character is not a hex digit",
+       "aes-tutorial: --key: a control character at character 33 is not a hex digit",
        {"--key", "000102030405060708090a0b0c0d0e0f\x1b[2J"}},
       {"UnknownOptionWithAnEscape", "aes-tutorial: --?[2J: unknown option", {"--\x1b[2J"}},
       {"WordWithABrokenCharacter", "aes-tutorial: 'caf?' is not an option", {"caf\xc3"}},
+      {"WordWithADelete", "aes-tutorial: 'caf?' is not an option", {"caf\x7f"}},
       {"WordTooLongToEchoWhole",
        "aes-tutorial: '" + longWord.substr(0, 40) + "...' is not an option",
        {longWord}},
@@ -146,11 +147,31 @@ INSTANTIATE_TEST_SUITE_P(
                       Answered{
                           "VersionBeforeABadKey", {"--version", "--key", "zz"}, kVersionLine, true},
                       Answered{"Help", {"--help"}, kUsageLine, false},
+                      Answered{"ShortHelp", {"-h"}, kUsageLine, false},
                       Answered{"HelpAfterAGoodKey",
                                {"--key", "2b7e1516 28aed2a6 abf71588 09cf4f3c", "--help"},
                                kUsageLine,
                                false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+class RequestToAFullDisk : public ::testing::TestWithParam<const char*> {};
+
+// What cannot be written is an error like any other: said on standard
+// error, with status 1.
+TEST_P(RequestToAFullDisk, GivesTheWriteErrorAndStatus1) {
+  Options options = tutorial::options();
+  options.arguments = {GetParam()};
+  options.output = Output::Full;
+  options.errorOutputExpected = true;
+  Session session;
+  ASSERT_TRUE(session.start(options));
+  EXPECT_EQ(screens::describeStatus(session.waitExit()), "exit 1");
+  EXPECT_EQ(session.errorOutput(), "aes-tutorial: write error: No space left on device\n");
+  EXPECT_EQ(session.transcript(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Requests, RequestToAFullDisk, ::testing::Values("--help", "--version"),
+                         [](const auto& info) { return std::string(info.param + 2); });
 
 // The help on the terminal: plain text, nothing drawn; every option, the
 // rule for the same option twice, and Appendix B as a command to copy.
@@ -164,8 +185,9 @@ TEST(Help, TellsEveryOptionAndAnExampleToCopy) {
   EXPECT_EQ(bytes.find('\x1b'), std::string::npos) << "a control sequence in the help";
   const std::string help = screens::printedText(bytes);
   EXPECT_EQ(help.substr(0, kUsageLine.size()), kUsageLine);
-  for (const char* line : {"\n  --key HEX ", "\n  --plaintext HEX ", "\n  --detail ", "\n  --help ",
-                           "\n  --version ", "same option twice"}) {
+  for (const char* line :
+       {"\n  --key HEX ", "\n  --plaintext HEX ", "\n  --detail ", "\n  -h, --help ",
+        "\n  --version ", "same option twice", " Ctrl+C to leave before the end"}) {
     EXPECT_NE(help.find(line), std::string::npos) << "no \"" << line << "\" in\n" << help;
   }
   const std::string appendixB =

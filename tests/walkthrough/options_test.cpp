@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -174,3 +175,114 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+// ------------------------------------------------------------ blanks
+
+// What a value may hold between its digits: ASCII's blanks, among them the
+// CR a key read from a file with CR LF line ends brings, and Unicode's
+// space separators, which a value copied from a PDF brings.
+struct BlankCase {
+  const char* name;
+  const char* blank;  // UTF-8
+};
+
+void PrintTo(const BlankCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+constexpr BlankCase kBlanks[] = {
+    {"Space", " "},
+    {"Tab", "\t"},
+    {"LineFeed", "\n"},
+    {"CarriageReturn", "\r"},
+    {"VerticalTab", "\v"},
+    {"FormFeed", "\f"},
+    {"NoBreakSpace", "\u00a0"},
+    {"OghamSpaceMark", "\u1680"},
+    {"EnQuad", "\u2000"},
+    {"EmQuad", "\u2001"},
+    {"EnSpace", "\u2002"},
+    {"EmSpace", "\u2003"},
+    {"ThreePerEmSpace", "\u2004"},
+    {"FourPerEmSpace", "\u2005"},
+    {"SixPerEmSpace", "\u2006"},
+    {"FigureSpace", "\u2007"},
+    {"PunctuationSpace", "\u2008"},
+    {"ThinSpace", "\u2009"},
+    {"HairSpace", "\u200a"},
+    {"NarrowNoBreakSpace", "\u202f"},
+    {"MediumMathematicalSpace", "\u205f"},
+    {"IdeographicSpace", "\u3000"},
+};
+
+class Blank : public ::testing::TestWithParam<BlankCase> {};
+
+// FIPS-197 Appendix B's key and input, the blank between the digits, before
+// them and after them, as a line of a file ends: the same bytes as without.
+TEST_P(Blank, IsIgnoredBeforeBetweenAndAfterTheDigits) {
+  const std::string b = GetParam().blank;
+  const std::string key = b + "2b7e1516" + b + "28aed2a6" + b + b + "abf71588" + b + "09cf4f3c" + b;
+  const std::string plaintext = "3243f6a8" + b + "885a308d" + b + "313198a2" + b + "e0370734" + b;
+  const char* const argv[] = {"aes-tutorial", "--key",           key.c_str(),
+                              "--plaintext",  plaintext.c_str(), nullptr};
+  Example example{};
+  char message[kMessageSize];
+  ASSERT_EQ(readArguments(5, argv, example, message, sizeof message), Request::kRun) << message;
+  EXPECT_EQ(example.keyBytes, 16);
+  KeyMatrix appendixBKey{};
+  for (int n = 0; n < 16; ++n) {
+    appendixBKey[n % 4][n / 4] = fips197::appendixA1RoundKeys[0][static_cast<std::size_t>(n)];
+  }
+  EXPECT_EQ(keyMatrix(example), appendixBKey);
+  EXPECT_EQ(example.plaintext, fips197::toMatrix(fips197::appendixBPlaintext));
+}
+
+INSTANTIATE_TEST_SUITE_P(Blanks, Blank, ::testing::ValuesIn(kBlanks),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class NotABlank : public ::testing::TestWithParam<BlankCase> {};
+
+// Characters that look blank or are white space to Unicode but are no space
+// separator: a fault at their place, the ninth character.
+TEST_P(NotABlank, IsAFaultAtItsPlace) {
+  const std::string key = std::string("2b7e1516") + GetParam().blank + "28aed2a6abf7158809cf4f3c";
+  const char* const argv[] = {"aes-tutorial", "--key", key.c_str(), nullptr};
+  Example example{};
+  char message[kMessageSize];
+  ASSERT_EQ(readArguments(3, argv, example, message, sizeof message), Request::kUsageError);
+  const std::string what = static_cast<unsigned char>(GetParam().blank[0]) < 0x80
+                               ? "a control character"
+                               : "a character outside ASCII";
+  EXPECT_EQ(std::string(message), "--key: " + what + " at character 9 is not a hex digit");
+}
+
+INSTANTIATE_TEST_SUITE_P(Blanks, NotABlank,
+                         ::testing::Values(BlankCase{"NextLine", "\u0085"},
+                                           BlankCase{"MongolianVowelSeparator", "\u180e"},
+                                           BlankCase{"ZeroWidthSpace", "\u200b"},
+                                           BlankCase{"LineSeparator", "\u2028"},
+                                           BlankCase{"WordJoiner", "\u2060"},
+                                           BlankCase{"ByteOrderMark", "\ufeff"},
+                                           BlankCase{"NoBreakSpaceCutShort", "\xc2"},
+                                           BlankCase{"NoBreakSpaceWrittenTooLong", "\xe0\x82\xa0"},
+                                           BlankCase{"Delete", "\x7f"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ------------------------------------------------- the longest message
+
+// The longest message there is: the hint for text, for a block, at a
+// character further than any argument reaches (Linux takes 128 KiB in
+// one, Windows 32767 characters in a whole command line). It is whole, and
+// the buffer keeps room for a position of 20 digits and a longer option.
+TEST(LongestMessage, IsWhole) {
+  const std::string value = std::string(999999, ' ') + "g";
+  const char* const argv[] = {"aes-tutorial", "--plaintext", value.c_str(), nullptr};
+  Example example{};
+  char message[kMessageSize];
+  ASSERT_EQ(readArguments(3, argv, example, message, sizeof message), Request::kUsageError);
+  const std::string expected =
+      "--plaintext: 'g' at character 1000000 is not a hex digit; hex digits are 0-9 and a-f, and a "
+      "block written as text must be given as its bytes in hex";
+  EXPECT_EQ(std::string(message), expected);
+  EXPECT_LT(expected.size() + std::strlen("--ciphertext") + 20, sizeof message);
+}

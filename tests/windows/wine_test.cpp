@@ -16,6 +16,7 @@
 #include <sstream>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "harness.hpp"
 #include "tutorial.hpp"
@@ -258,8 +259,8 @@ TEST_F(UnderWine, TranscriptToAFileHasCrLfLineEnds) {
   EXPECT_EQ(session.output(), crlf(tutorial::printedText()));
 }
 
-// /? asks for the help, as Windows programs take it: the native program's
-// --help, with CR LF line ends, and status 0.
+// /? asks for the help, as Windows programs take it, and -? as well: the
+// native program's --help, with CR LF line ends, and status 0.
 TEST_F(UnderWine, SlashQuestionMarkPrintsTheHelp) {
   Options native = tutorial::options();
   native.arguments = {"--help"};
@@ -270,13 +271,15 @@ TEST_F(UnderWine, SlashQuestionMarkPrintsTheHelp) {
   const std::string help = nativeSession.output();
   ASSERT_NE(help.find("--help"), std::string::npos) << help;
 
-  Options options = UnderWine::options();
-  options.arguments.push_back("/?");
-  options.output = Output::File;
-  Session session;
-  ASSERT_TRUE(session.start(options));
-  EXPECT_EQ(screens::describeStatus(session.waitExit()), "exit 0");
-  EXPECT_EQ(session.output(), crlf(help));
+  for (const char* word : {"/?", "-?"}) {
+    Options options = UnderWine::options();
+    options.arguments.push_back(word);
+    options.output = Output::File;
+    Session session;
+    ASSERT_TRUE(session.start(options)) << word;
+    EXPECT_EQ(screens::describeStatus(session.waitExit()), "exit 0") << word;
+    EXPECT_EQ(session.output(), crlf(help)) << word;
+  }
 }
 
 struct WriteErrorCase {
@@ -311,5 +314,213 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(WriteErrorCase{"PipeWithoutReader", Output::Pipe, "Broken pipe"},
                       WriteErrorCase{"DiskFull", Output::Full, "No space left on device"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// ------------------------------------------------- the device itself
+
+struct DeviceCase {
+  const char* name;
+  const char* check;  // device_test.exe's
+};
+void PrintTo(const DeviceCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class Device : public UnderWine, public ::testing::WithParamInterface<DeviceCase> {};
+
+// The checks of device_test.exe, each in wine's console on a pseudo-terminal
+// of 80 x 25: the file it writes names whatever differs.
+TEST_P(Device, BehavesAsExpected) {
+  const DeviceCase& c = GetParam();
+  const std::string resultFile = ::testing::TempDir() + "device-" + c.name + ".txt";
+  std::remove(resultFile.c_str());
+  Options options = UnderWine::options();
+  options.arguments = {DEVICE_TEST_PROGRAM, windowsPath(resultFile), c.check};
+  Session session;
+  ASSERT_TRUE(session.start(options));
+  EXPECT_EQ(screens::describeStatus(session.waitExit()), "exit 0");
+  const std::string result = readText(resultFile);
+  std::remove(resultFile.c_str());
+  EXPECT_EQ(result, "done\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, Device,
+                         ::testing::Values(
+                             // A failed write's Windows error, and the message it gives, as a
+                             // table: ERROR_NO_DATA and ERROR_BROKEN_PIPE are both "Broken pipe".
+                             DeviceCase{"ErrorsOfAFailedWrite", "errors"},
+                             // wine lets a program make the buffer 300 rows tall and put the
+                             // window at its rows 100 to 124: the screen goes there.
+                             DeviceCase{"DrawsInTheVisibleWindowOfATallBuffer", "tall"},
+                             DeviceCase{"EchoesATypedCharacterInTheScreensColour", "echo"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ------------------------------------------------- the command line
+
+struct CommandLineCase {
+  const char* name;
+  std::vector<std::string> arguments;
+};
+void PrintTo(const CommandLineCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class CommandLine : public UnderWine, public ::testing::WithParamInterface<CommandLineCase> {};
+
+// Characters outside ASCII reach the options as they were typed: with its
+// input at its end and its text to a file, the program under wine writes
+// the native program's text (with CR LF) and messages, and ends with its
+// status. main's own arguments, in the ANSI code page, would make of the
+// fullwidth digit an ASCII 0 (a key of 33 digits), of the no-break space
+// a byte that is no UTF-8, of the ideographic space a '?'.
+TEST_P(CommandLine, ReachesTheOptionsAsTyped) {
+  const CommandLineCase& c = GetParam();
+  // wine reads its Unix arguments in the locale's character set.
+  ::setenv("LC_ALL", "C.UTF-8", 1);
+  Options native = tutorial::options();
+  native.arguments = c.arguments;
+  native.input = Input::DevNull;
+  native.output = Output::File;
+  native.errorOutputExpected = true;
+  Session nativeSession;
+  ASSERT_TRUE(nativeSession.start(native));
+  const std::string nativeStatus = screens::describeStatus(nativeSession.waitExit());
+
+  Options options = UnderWine::options();
+  options.arguments.insert(options.arguments.end(), c.arguments.begin(), c.arguments.end());
+  options.input = Input::DevNull;
+  options.output = Output::File;
+  options.errorOutputExpected = true;
+  Session session;
+  ASSERT_TRUE(session.start(options));
+  EXPECT_EQ(screens::describeStatus(session.waitExit()), nativeStatus);
+  EXPECT_EQ(session.errorOutput(), crlf(nativeSession.errorOutput()));
+  EXPECT_EQ(session.output(), crlf(nativeSession.output()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, CommandLine,
+    ::testing::Values(CommandLineCase{"KeyWithAFullwidthDigit",
+                                      {"--key",
+                                       "\xef\xbc\x90"
+                                       "2b7e1516 28aed2a6 abf71588 09cf4f3c"}},
+                      // As a PDF gives FIPS-197's bytes: U+00A0 between the groups.
+                      CommandLineCase{"KeyWithNoBreakSpaces",
+                                      {"--key",
+                                       "2b7e1516\xc2\xa0"
+                                       "28aed2a6\xc2\xa0"
+                                       "abf71588\xc2\xa0"
+                                       "09cf4f3c",
+                                       "--plaintext", "3243f6a8 885a308d 313198a2 e0370734"}},
+                      CommandLineCase{"PlaintextWithAnIdeographicSpace",
+                                      {"--plaintext",
+                                       "3243f6a8\xe3\x80\x80"
+                                       "885a308d 313198a2 e0370734"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ------------------------------------------------- README.txt's examples
+
+struct CmdExample {
+  const char* name;
+  const char* line;                    // as README.txt gives it, after its indent
+  std::vector<std::string> arguments;  // the same run's, as the native program gets them
+  const char* textFile;                // where the line sends the text; nullptr: the test sends it
+};
+void PrintTo(const CmdExample& c, std::ostream* out) {
+  *out << c.name;
+}
+
+// The folder that the zip holds.
+const std::string kZipFolder = "aes-tutorial-" PROJECT_VERSION "-win64";
+
+const CmdExample kCmdExamples[] = {
+    {"Published", "aes-tutorial", {}, nullptr},
+    {"AppendixB",
+     "aes-tutorial --key \"2b7e1516 28aed2a6 abf71588 09cf4f3c\" --plaintext \"3243f6a8 885a308d "
+     "313198a2 e0370734\"",
+     {"--key", "2b7e1516 28aed2a6 abf71588 09cf4f3c", "--plaintext",
+      "3243f6a8 885a308d 313198a2 e0370734"},
+     nullptr},
+    {"AppendixC3",
+     "aes-tutorial --key \"00010203 04050607 08090a0b 0c0d0e0f 10111213 14151617 18191a1b "
+     "1c1d1e1f\" --plaintext \"00112233 44556677 8899aabb ccddeeff\"",
+     {"--key", "00010203 04050607 08090a0b 0c0d0e0f 10111213 14151617 18191a1b 1c1d1e1f",
+      "--plaintext", "00112233 44556677 8899aabb ccddeeff"},
+     nullptr},
+    {"TextToAFile", "aes-tutorial > tutorial.txt < NUL", {}, "tutorial.txt"},
+};
+
+// The lines of README.txt, after its indent, that start with start: for
+// cmd's examples the program's bare name (PowerShell's start with .\ or
+// cmd /c).
+std::vector<std::string> readmeLines(const std::string& start) {
+  std::istringstream readme(readText(README_TEXT));
+  std::vector<std::string> lines;
+  const std::string indent = "    ";
+  for (std::string line; std::getline(readme, line);) {
+    if (!line.empty() && line.back() == '\r') {
+      line.pop_back();
+    }
+    if (line.rfind(indent + start, 0) == 0) {
+      lines.push_back(line.substr(indent.size()));
+    }
+  }
+  return lines;
+}
+
+// Every cmd example of README.txt is one of the examples run below, and
+// each of those is in README.txt.
+TEST(ReadmeForWindows, EveryCmdExampleIsRunHere) {
+  std::vector<std::string> tested;
+  for (const CmdExample& c : kCmdExamples) {
+    tested.push_back(c.line);
+  }
+  EXPECT_EQ(readmeLines("aes-tutorial"), tested);
+}
+
+class CmdExampleOfTheReadme : public UnderWine, public ::testing::WithParamInterface<CmdExample> {};
+
+// A cmd example of README.txt as a user follows it: the zip unpacked in
+// Downloads, then README.txt's line that goes to its folder and the
+// example, in a batch file as they stand, run by wine's cmd. cmd hands the
+// program the native run's arguments: the text that goes to the file is
+// the native program's with CR LF. An example that is no redirection gets
+// "> out.txt < NUL" after it, which the file example shows cmd to take.
+TEST_P(CmdExampleOfTheReadme, RunsInWinesCmdAsTheNativeProgram) {
+  const CmdExample& c = GetParam();
+  Options native = tutorial::options();
+  native.arguments = c.arguments;
+  native.input = Input::DevNull;
+  native.output = Output::File;
+  Session nativeSession;
+  ASSERT_TRUE(nativeSession.start(native));
+  ASSERT_EQ(screens::describeStatus(nativeSession.waitExit()), "exit 0");
+
+  const std::vector<std::string> toTheFolder = readmeLines("cd /d ");
+  ASSERT_EQ(toTheFolder.size(), 1u) << "README.txt's cd lines for cmd";
+  const std::string home = ::testing::TempDir() + "cmd-" + c.name;
+  const std::string unpack = "rm -rf '" + home + "' && mkdir -p '" + home + "/Downloads' && cd '" +
+                             home +
+                             "/Downloads' && '" CMAKE_COMMAND "' -E tar xf '" WINDOWS_ZIP "'";
+  ASSERT_EQ(std::system(unpack.c_str()), 0) << unpack;
+  const std::string folder = home + "/Downloads/" + kZipFolder;
+  const std::string batch = home + "/example.bat";
+  std::ofstream(batch, std::ios::binary)
+      << "@echo off\r\nset USERPROFILE=" << windowsPath(home) << "\r\n"
+      << toTheFolder[0] << "\r\n"
+      << c.line << (c.textFile != nullptr ? "" : " > out.txt < NUL") << "\r\n";
+
+  Options options = UnderWine::options();
+  options.arguments = {"cmd", "/c", windowsPath(batch)};
+  Session session;
+  ASSERT_TRUE(session.start(options));
+  EXPECT_EQ(screens::describeStatus(session.waitExit()), "exit 0");
+  const std::string text =
+      readText(folder + "/" + (c.textFile != nullptr ? c.textFile : "out.txt"));
+  std::system(("rm -rf '" + home + "'").c_str());
+  EXPECT_EQ(text, crlf(nativeSession.output()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Readme, CmdExampleOfTheReadme, ::testing::ValuesIn(kCmdExamples),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

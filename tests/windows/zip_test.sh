@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
-# zip_test.sh CMAKE OBJDUMP BUILD_DIR VERSION: the zip of the Windows edition
-# holds the program, the README, the licence and the manual as text, in one
-# folder, and the program is a 64-bit console program that imports no DLL
-# beyond Windows' own (kernel32 and the C runtime msvcrt).
+# zip_test.sh CMAKE OBJDUMP BUILD_DIR VERSION PROGRAM: the zip of the Windows
+# edition holds the program, a README for Windows, the licence and the
+# manual as text, in one folder; the program is a 64-bit console program
+# that imports no DLL beyond Windows' own (kernel32, shell32 and the C
+# runtime msvcrt); the texts are Windows texts. PROGRAM is the native
+# build, whose --help names every option the texts must name too.
 set -euo pipefail
 cmake=$1
 objdump=$2
 build=$3
 version=$4
+program=$5
 fail() {
   echo "$*"
   exit 1
@@ -16,7 +19,7 @@ folder=aes-tutorial-$version-win64
 zip=$build/$folder.zip
 [ -f "$zip" ] || fail "no $zip: run cmake --workflow --preset windows first"
 expected="$folder/LICENSE.txt
-$folder/README.md
+$folder/README.txt
 $folder/aes-tutorial.exe
 $folder/aes-tutorial.txt"
 actual=$("$cmake" -E tar tf "$zip" | grep -v '/$' | LC_ALL=C sort)
@@ -28,16 +31,51 @@ grep -q 'Magic.*020b' <<<"$headers" || fail "not a 64-bit program (PE32+)"
 grep -q 'Subsystem.*(Windows CUI)' <<<"$headers" || fail "not a console program"
 dlls=$(sed -n 's/^\s*DLL Name: //p' <<<"$headers" | tr '[:upper:]' '[:lower:]' | LC_ALL=C sort)
 [ "$dlls" = "kernel32.dll
-msvcrt.dll" ] || fail "the program imports:
+msvcrt.dll
+shell32.dll" ] || fail "the program imports:
 $dlls"
 
-# The manual as Windows text: CR LF line ends, no overstrike.
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 (cd "$work" && "$cmake" -E tar xf "$zip")
 manual=$work/$folder/aes-tutorial.txt
+readme=$work/$folder/README.txt
+
+# Windows texts: CR LF line ends, plain ASCII without overstrikes; examples
+# that a cmd or PowerShell can take as they stand, without a line continued
+# by a backslash; nothing of what only Unix has.
+signals='SIG(ABRT|ALRM|BUS|CHLD|CONT|FPE|HUP|ILL|INT|KILL|PIPE|POLL|PROF|QUIT|SEGV|STOP|SYS|TERM|TRAP|TSTP|TTIN|TTOU|URG|USR1|USR2|VTALRM|WINCH|XCPU|XFSZ)'
+for text in "$manual" "$readme" "$work/$folder/LICENSE.txt"; do
+  name=${text##*/}
+  [ "$(tr -cd '\n' <"$text" | wc -c)" = "$(tr -cd '\r' <"$text" | wc -c)" ] &&
+    ! grep -q $'[^\r]$' "$text" || fail "$name: not every line ends in CR LF"
+  if LC_ALL=C grep -q $'[\b\x80-\xff]' "$text"; then fail "$name: not plain ASCII"; fi
+  if grep -n $'\\\\\r$' "$text"; then fail "$name: a line continued by a backslash"; fi
+  if grep -nE "/dev/|/usr/|~/|ulimit|$signals" "$text"; then fail "$name: Unix only"; fi
+done
+
 grep -q '^SYNOPSIS' "$manual" && grep -q 'aes-tutorial - interactive tutorial' "$manual" ||
   fail "the manual's text is not the manual"
-[ "$(tr -cd '\n' <"$manual" | wc -c)" = "$(tr -cd '\r' <"$manual" | wc -c)" ] ||
-  fail "the manual's lines do not all end in CR LF"
-if grep -q $'\b' "$manual"; then fail "the manual holds overstrikes"; fi
+grep -q '^OPTIONS' "$manual" && grep -q '^EXIT STATUS' "$manual" ||
+  fail "the manual's text lacks its options or its exit status"
+grep -q 'aes-tutorial > transcript.txt < NUL' "$manual" || fail "the manual's text is not Windows'"
+grep -qF '    aes-tutorial > tutorial.txt < NUL' "$readme" &&
+  grep -qF '    cmd /c "aes-tutorial > tutorial.txt < NUL"' "$readme" ||
+  fail "README.txt does not say how to send the text to a file in cmd and PowerShell"
+
+# Every option of the program's --help in both texts: the words that begin
+# its entries ("  -x, --name VALUE   what it does"), found again among the
+# words that begin the entries of README.txt's list, and in the manual.
+entryWords() {
+  sed -nE 's/^  ([-/][^ ].*)$/\1/p' | sed -E 's/ {2,}.*//' | tr ',' '\n' | awk 'NF { print $1 }' |
+    LC_ALL=C sort -u
+}
+options=$("$program" --help | entryWords)
+listed=$(tr -d '\r' <"$readme" | entryWords)
+[ -n "$options" ] || fail "$program --help names no option"
+set -f  # the options are words, not patterns
+for option in $options "/?"; do
+  grep -qxF -- "$option" <<<"$listed" || fail "README.txt's options lack $option"
+  pattern=$(sed 's/[?.]/\\&/g' <<<"$option")
+  grep -qE -- "(^|[^-a-z])$pattern([^-a-z]|$)" "$manual" || fail "the manual's text lacks $option"
+done
