@@ -9,8 +9,10 @@
 
 const tutorialAddress = (() => {
   const kPublished = "000102030405060708090a0b0c0d0e0f";
-  // The ASCII blanks that the program skips in a value.
-  const compact = (value) => value.replace(/[ \t\n\v\f\r]/g, "").toLowerCase();
+  // The blanks that the program skips in a value: ASCII's, and Unicode's
+  // space separators, which a value copied from a PDF may hold.
+  const kBlanks = /[ \t\n\v\f\r\u00a0\u1680\u2000-\u200a\u202f\u205f\u3000]/g;
+  const compact = (value) => value.replace(kBlanks, "").toLowerCase();
   const published = () => ({ key: null, plaintext: null });
   const isPublished = (example) =>
     [example.key, example.plaintext].every((value) => value === null || compact(value) === kPublished);

@@ -2,7 +2,8 @@
 // from a published example, and Start, which runs the program on them. The
 // program itself judges the values: the page runs it with each box's value
 // alone, and a value it refuses gets the program's own message beside its
-// box; the tutorial that runs is left as it was.
+// box, less the program's name and the option; the tutorial that runs is
+// left as it was. The list names the published example that runs, if any.
 "use strict";
 
 const tutorialForm = (() => {
@@ -61,8 +62,22 @@ const tutorialForm = (() => {
     boxes.key.value = grouped(example.key ?? tutorialAddress.compact(kExamples.tutorial[0]));
     boxes.plaintext.value = grouped(example.plaintext ?? tutorialAddress.compact(kExamples.tutorial[1]));
     backButton.hidden = tutorialAddress.isPublished(example);
+    // The list names the published example that runs, or none.
+    choice.value =
+      Object.keys(kExamples).find((name) => {
+        const [key, plaintext] = kExamples[name];
+        return tutorialAddress.same(example, { key, plaintext });
+      }) ?? "";
     clear();
   }
+
+  // The key's box wraps a long key onto a second line, but Enter in it
+  // starts, as in a box of one line.
+  boxes.key.addEventListener("keydown", (event) => {
+    if (event.key !== "Enter" || event.isComposing) return;
+    event.preventDefault();
+    form.requestSubmit();
+  });
 
   choice.addEventListener("change", () => {
     const values = kExamples[choice.value];
@@ -94,7 +109,7 @@ const tutorialForm = (() => {
     );
     starting = null;
     clear();
-    Object.keys(boxes).forEach((name, n) => say(name, said[n]));
+    Object.keys(boxes).forEach((name, n) => say(name, said[n] === null ? null : tutorialProgram.fault(said[n]).text));
     // Refused together but taken one by one: the program's word for the pair.
     if (said.every((message) => message === null)) formMessage.textContent = refusal;
     const first = Object.keys(boxes).find((name, n) => said[n] !== null);

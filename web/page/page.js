@@ -424,7 +424,11 @@
         sayOfAddress(null);
         return;
       }
-      why = `The example in this address cannot be run (${refusal}).`;
+      const { name, text } = tutorialProgram.fault(refusal);
+      why =
+        name === null
+          ? `The example in this address cannot be run (${refusal}).`
+          : `The ${name} in this address cannot be used: ${text}.`;
     }
     await launch(tutorialAddress.published(), screen);
     sayOfAddress(why === null ? null : `${why} This is the tutorial's own example.`);
@@ -457,6 +461,7 @@
   window.addEventListener("hashchange", () => {
     const { screen, example, fault } = tutorialAddress.read(location.hash);
     if (run !== null && fault === null && tutorialAddress.same(example, run.example)) {
+      sayOfAddress(null);
       goTo(screen <= run.screens ? screen : 1);
     } else {
       openAddress();
@@ -522,8 +527,10 @@
       fit();
     });
   };
-  // The window resized or turned, or the page's other parts changed size.
-  new ResizeObserver(fitSoon).observe(box.parentElement);
+  // The window resized or turned, the page's other parts changed size, or
+  // a note beside the terminal came, went or changed its text.
+  const resized = new ResizeObserver(fitSoon);
+  for (const part of [box.parentElement, turn, addressFault]) resized.observe(part);
   document.fonts?.ready.then(fitSoon);
   fit();
 

@@ -1,0 +1,252 @@
+// The page's address: the screen and the example it names, kept as the
+// learner moves, opened anew or typed into the open page, and what the
+// page says of one it cannot run.
+import { describe, test } from "node:test";
+import assert from "node:assert/strict";
+import { assertFits, box, everyday, settle, withPage } from "./browser.mjs";
+import {
+  appendixB,
+  appendixBAddress,
+  appendixC,
+  appendixCPlaintext,
+  asShown,
+  boxFaults,
+  choice,
+  chosen,
+  compact,
+  form,
+  gridAt,
+  ownArguments,
+  publishedExamples,
+  shownWith,
+  tutorialExample,
+} from "./examples.mjs";
+import { assertScreen, readScreen, shown, state } from "./screens.mjs";
+
+// ---- Addresses ----
+
+describe("addresses", { concurrency: true }, () => {
+  test("the address follows the screen, without a history entry each; a reload stays", () =>
+    withPage({}, async (page) => {
+      await shown(page, 1);
+      const entries = await page.evaluate(() => history.length);
+      for (let n = 0; n < 3; ++n) await page.keyboard.press("Enter");
+      await shown(page, 4);
+      assert.ok(page.url().endsWith("#screen-4"), page.url());
+      assert.equal(await page.evaluate(() => history.length), entries);
+      await page.reload();
+      await assertScreen(page, 4);
+    }));
+
+  test("an address opened anew opens its screen", () =>
+    withPage({ address: "#screen-31" }, async (page) => {
+      await assertScreen(page, 31);
+      assert.equal(await page.locator("#place").textContent(), "Screen 31 of 78 Encryption, round 1");
+    }));
+
+  test("an address typed into the open page goes to its screen", () =>
+    withPage({ address: "#screen-31" }, async (page) => {
+      await shown(page, 31);
+      await page.evaluate(() => {
+        location.hash = "#screen-50";
+      });
+      await assertScreen(page, 50);
+    }));
+
+  for (const address of ["#screen-0", "#screen-79", "#screen-", "#screen-031", "#intro", "#screen-1x"]) {
+    test(`${address} names no screen: screen 1, quietly`, () =>
+      withPage({ address }, async (page) => {
+        await assertScreen(page, 1);
+        assert.ok(page.url().endsWith("#screen-1"), page.url());
+        assert.equal(await page.locator("#place").textContent(), "Screen 1 of 78 Introduction");
+        assert.equal(await page.locator(".failure").isVisible(), false);
+        assert.equal(await page.locator("#address-fault").isVisible(), false);
+      }));
+  }
+});
+
+// ---- With one's own example ----
+
+// An address whose example the program refuses, from a row of the shared
+// table: [name, address, what the page says below the terminal].
+function refusedInAddress(name) {
+  const [, box, said, value] = boxFaults.find(([row]) => row === name);
+  return [
+    name,
+    `#screen-31&${box}=${encodeURIComponent(value)}`,
+    `The ${box} in this address cannot be used: ${said}. This is the tutorial's own example.`,
+  ];
+}
+
+describe("an address with one's own example", { concurrency: true }, () => {
+  test("its address opened in a fresh page opens that screen of that example", () =>
+    withPage({ address: `#screen-31${appendixBAddress}` }, async (page) => {
+      await shown(page, 31);
+      const { rows } = await readScreen(page);
+      assert.equal(gridAt(rows, 48, 5), asShown(appendixB.rounds[0][1]), "round 1 after SubBytes");
+      assert.deepEqual(await ownArguments(page), ["--key", compact(appendixB.key), "--plaintext", compact(appendixB.plaintext)]);
+      assert.equal(await page.locator("#place").textContent(), "Screen 31 of 78 Encryption, round 1");
+      assert.deepEqual(
+        [await form(page).getByLabel("Key").inputValue(), await form(page).getByLabel("Plaintext").inputValue()],
+        [appendixB.key, appendixB.plaintext],
+      );
+      assert.equal(await page.locator("#address-fault").isVisible(), false);
+    }));
+
+  const unreadable = "This address names an example in a form the page cannot read. This is the tutorial's own example.";
+  const badAddresses = [
+    refusedInAddress("KeyOf31Digits"),
+    refusedInAddress("KeyWithALetterThatIsNoHexDigit"),
+    refusedInAddress("PlaintextWithAnArabicIndicDigit"),
+    ["a part that is no value", "#screen-31&colour=red", unreadable],
+    ["a key given twice", `#screen-31${appendixBAddress}&key=00`, unreadable],
+    ["bytes that are not percent-encoded", "#screen-31&key=%E0%A4", unreadable],
+  ];
+  describe("an address whose example cannot be run opens the published example and says why", { concurrency: true }, () => {
+    for (const [what, address, why] of badAddresses) {
+      test(what, () =>
+        withPage({ address }, async (page) => {
+          await assertScreen(page, 31);
+          assert.deepEqual((await state(page)).arguments, []);
+          const fault = page.locator("#address-fault");
+          assert.equal(await fault.isVisible(), true);
+          assert.equal(await fault.textContent(), why);
+          assert.ok(page.url().endsWith("#screen-31"), page.url());
+          await assertFits(page, { width: 1366, height: 768, landscape: true });
+        }));
+    }
+  });
+
+  // The address typed or followed in the open page.
+  const open = (page, address) =>
+    page.evaluate((hash) => {
+      location.hash = hash;
+    }, address);
+  const [, refusedAddress, refusal] = refusedInAddress("KeyWithALetterThatIsNoHexDigit");
+  const note = (page) => page.locator("#address-fault");
+
+  describe("an address that cannot be run, opened in the open page", { concurrency: true }, () => {
+    for (const viewport of everyday) {
+      test(`${viewport.name}: the note whole below the terminal fitted above it, gone at a good address`, () =>
+        withPage({ ...viewport, address: "#screen-10" }, async (page) => {
+          await shown(page, 10);
+          await open(page, refusedAddress);
+          await note(page).waitFor();
+          await assertScreen(page, 31);
+          await settle(page);
+          assert.equal(await note(page).textContent(), refusal);
+          const cells = await assertFits(page, viewport);
+          const said = await box(page, "#address-fault");
+          const area = await box(page, ".area");
+          assert.ok(said.top >= cells.bottom, `below the terminal: ${said.top}, the terminal ends at ${cells.bottom}`);
+          assert.ok(
+            said.left >= 0 && said.right <= viewport.width && said.top >= area.top && said.bottom <= area.bottom,
+            `whole, inside its place: ${JSON.stringify([said, area])}`,
+          );
+          const font = await page.evaluate(() =>
+            parseFloat(getComputedStyle(document.getElementById("address-fault")).fontSize),
+          );
+          assert.ok(font >= 14, `readable: ${font} px`);
+          // A good address: the note goes and the terminal takes its room.
+          await open(page, "#screen-12");
+          await assertScreen(page, 12);
+          assert.equal(await note(page).isVisible(), false);
+          await settle(page);
+          await assertFits(page, viewport);
+        }));
+    }
+
+    test("the note goes when an address with another example opens, and when Start runs one", () =>
+      withPage({ address: "#screen-10" }, async (page) => {
+        await shown(page, 10);
+        await open(page, refusedAddress);
+        await note(page).waitFor();
+        await open(page, `#screen-20${appendixBAddress}`);
+        await shownWith(page, ["--key", compact(appendixB.key), "--plaintext", compact(appendixB.plaintext)], 20);
+        assert.equal(await note(page).isVisible(), false, "another example's address");
+        await open(page, refusedAddress);
+        await note(page).waitFor();
+        // Start refused leaves the note, which still holds.
+        await form(page).getByLabel("Key").fill("00");
+        await form(page).getByRole("button", { name: "Start" }).click();
+        await page.waitForFunction(() => document.getElementById("key-message").textContent !== "");
+        assert.equal(await note(page).textContent(), refusal);
+        const [name, key, plaintext] = publishedExamples[2];
+        await choice(page).selectOption({ label: name });
+        await form(page).getByRole("button", { name: "Start" }).click();
+        await shownWith(page, ["--key", key, "--plaintext", plaintext], 1);
+        assert.equal(await note(page).isVisible(), false, "Start");
+      }));
+  });
+
+  test("an address that differs from the running example only in its plaintext runs the new example", () =>
+    withPage({ address: `#screen-31${appendixBAddress}` }, async (page) => {
+      await shown(page, 31);
+      const key = compact(appendixB.key);
+      await open(page, `#screen-40&key=${key}&plaintext=${appendixCPlaintext}`);
+      await shownWith(page, ["--key", key, "--plaintext", appendixCPlaintext], 40);
+      assert.equal((await state(page)).pauses, 40, "a run of its own");
+    }));
+
+  // Unicode's space separators between the digits of an address, as a
+  // value copied from a PDF has them, are blanks: the tutorial's own key so
+  // written is the example that runs, and only moves the page.
+  const unicodeBlanks = [0xa0, 0x1680, ...Array.from({ length: 11 }, (_, n) => 0x2000 + n), 0x202f, 0x205f, 0x3000];
+  test("an address whose digits Unicode's space separators part names the example they part", () =>
+    withPage({ address: "#screen-2" }, async (page) => {
+      await shown(page, 2);
+      await page.evaluate(() => {
+        window.tutorialState.first = true;
+      });
+      for (const [n, code] of unicodeBlanks.entries()) {
+        const blank = String.fromCodePoint(code);
+        const screen = n + 3;
+        await open(page, `#screen-${screen}&key=${encodeURIComponent(tutorialExample.replaceAll(" ", blank))}`);
+        await shown(page, screen);
+        const where = `U+${code.toString(16).toUpperCase().padStart(4, "0")}`;
+        const { first, arguments: args } = await state(page);
+        assert.deepEqual([first, args], [true, []], `${where}: the same run`);
+        assert.ok(page.url().endsWith(`#screen-${screen}`), `${where}: ${page.url()}`);
+        assert.equal(await note(page).isVisible(), false, where);
+      }
+    }));
+
+  test("the list of published examples names the example that an address opens, or none", () =>
+    withPage({ address: `#screen-2${appendixBAddress}` }, async (page) => {
+      await shown(page, 2);
+      assert.equal(await chosen(page), "FIPS-197, Appendix B", "opened anew");
+      const c3 = appendixC[2][1].toUpperCase();
+      const b = compact(appendixB.key);
+      // [the address's key and plaintext, the program's arguments, the name]
+      const opened = [
+        // C.1 is the tutorial's own key with its own plaintext.
+        [`&plaintext=${appendixCPlaintext}`, ["--plaintext", appendixCPlaintext], publishedExamples[2][0]],
+        [
+          `&key=${c3}&plaintext=${appendixCPlaintext}`,
+          ["--key", c3, "--plaintext", appendixCPlaintext],
+          publishedExamples[4][0],
+        ],
+        [`&key=${b}&plaintext=${appendixCPlaintext}`, ["--key", b, "--plaintext", appendixCPlaintext], "Choose one"],
+        ["", [], publishedExamples[0][0]],
+      ];
+      for (const [example, args, name] of opened) {
+        await open(page, `#screen-3${example}`);
+        await shownWith(page, args, 3);
+        assert.equal(await chosen(page), name, example);
+      }
+    }));
+
+  test("an address typed into the open page with another example runs that one", () =>
+    withPage({ address: "#screen-31" }, async (page) => {
+      await shown(page, 31);
+      await page.evaluate((address) => {
+        location.hash = address;
+      }, `#screen-40${appendixBAddress}`);
+      await shownWith(page, ["--key", compact(appendixB.key), "--plaintext", compact(appendixB.plaintext)], 40);
+      await page.evaluate(() => {
+        location.hash = "#screen-12";
+      });
+      await shownWith(page, [], 12);
+      await assertScreen(page, 12);
+    }));
+});

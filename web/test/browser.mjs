@@ -1,0 +1,174 @@
+// The browser tests' common ground: Debian's Chromium and a server of the
+// built site on 127.0.0.1 for each test file, a fresh page for each test
+// that fails on any error in the browser's console or from the server, and
+// what the tests measure of a page: its boxes, the focus, the fit, and what
+// it gives assistive technology.
+import { after, before } from "node:test";
+import assert from "node:assert/strict";
+import { readFileSync } from "node:fs";
+import { createRequire } from "node:module";
+import { launch, serve, siteDir } from "./site.mjs";
+
+const axeScript = createRequire(import.meta.url).resolve("axe-core/axe.min.js");
+
+export let server;
+export let browser;
+
+before(async () => {
+  server = await serve(siteDir);
+  browser = await launch();
+});
+
+after(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+export const desktop = { width: 1366, height: 768 };
+export const phone = { width: 390, height: 844, touch: true };
+
+// A fresh page at the address (a fragment such as "#screen-10"), in a
+// browser context of its own; the test fails if the browser's console or
+// the server reports an error while it runs.
+export async function withPage({ address = "", width = 1366, height = 768, touch = false, scale = 1, ...more }, body) {
+  const context = await browser.newContext({
+    viewport: { width, height },
+    deviceScaleFactor: scale,
+    isMobile: touch,
+    hasTouch: touch,
+    ...more,
+  });
+  await context.addInitScript(countDraws);
+  const problems = [];
+  const page = await context.newPage();
+  page.on("console", (message) => {
+    if (message.type() === "error") problems.push(`console: ${message.text()}`);
+  });
+  page.on("pageerror", (error) => problems.push(`page error: ${error.message}`));
+  page.on("requestfailed", (request) => problems.push(`request failed: ${request.url()}`));
+  page.on("response", (response) => {
+    if (response.status() >= 400) problems.push(`HTTP ${response.status()}: ${response.url()}`);
+  });
+  try {
+    await page.goto(server.url + address);
+    await body(page, context);
+    assert.deepEqual(problems, [], "the browser's console and the server");
+  } finally {
+    await context.close();
+  }
+}
+
+// Counts, from outside the page, the calls that hand the emulator bytes:
+// window.draws.
+function countDraws() {
+  window.draws = 0;
+  let terminalClass;
+  Object.defineProperty(window, "Terminal", {
+    configurable: true,
+    get: () => terminalClass,
+    set: (value) => {
+      terminalClass = value;
+      const write = value.prototype.write;
+      value.prototype.write = function (...args) {
+        window.draws += 1;
+        return write.apply(this, args);
+      };
+    },
+  });
+}
+export const draws = (page) => page.evaluate(() => window.draws);
+
+export const focused = (page) =>
+  page.evaluate(() => {
+    const active = document.activeElement;
+    return active.id || active.textContent.trim() || active.tagName;
+  });
+export const box = (page, selector) =>
+  page.evaluate((s) => {
+    const r = document.querySelector(s).getBoundingClientRect();
+    return { left: r.left, top: r.top, right: r.right, bottom: r.bottom, width: r.width, height: r.height };
+  }, selector);
+export const settle = (page) => page.waitForTimeout(200);
+
+// The sizes people use.
+export const viewports = [
+  { name: "phone upright", width: 390, height: 844, touch: true, scale: 3 },
+  { name: "phone on its side", width: 844, height: 390, touch: true, scale: 3, landscape: true },
+  { name: "tablet upright", width: 768, height: 1024, touch: true, scale: 2 },
+  { name: "small laptop", width: 1024, height: 600, landscape: true },
+  { name: "laptop", width: 1366, height: 768, landscape: true },
+  { name: "desktop", width: 1920, height: 1080, landscape: true },
+  { name: "laptop at 200 % zoom", width: 683, height: 384, scale: 2, landscape: true },
+];
+
+// A laptop, and a phone upright and on its side.
+export const everyday = ["laptop", "phone upright", "phone on its side"].map((name) =>
+  viewports.find((viewport) => viewport.name === name),
+);
+
+// Everything a learner needs is on screen, the terminal as large as its
+// place lets it be.
+export async function assertFits(page, { width, height, touch = false, landscape = false }) {
+  const cells = await box(page, ".xterm-screen");
+  const area = await box(page, ".area");
+  // Its place is the area less the notes shown beside it.
+  const notes = await page.evaluate(() => {
+    const gap = parseFloat(getComputedStyle(document.querySelector(".area")).rowGap);
+    return Array.from(document.querySelectorAll(".area > p"))
+      .filter((note) => note.offsetParent !== null)
+      .reduce((sum, note) => sum + note.offsetHeight + gap, 0);
+  });
+  const scrollWidth = await page.evaluate(() => document.documentElement.scrollWidth);
+  assert.ok(scrollWidth <= width, `no horizontal scrolling: ${scrollWidth} > ${width}`);
+  assert.ok(cells.left >= 0 && cells.right <= width, `every column inside: ${cells.left} ... ${cells.right}`);
+  // Nor cut off by its place, which clips what does not fit.
+  const inside = (a, b) => a.left >= b.left && a.top >= b.top && a.right <= b.right && a.bottom <= b.bottom;
+  assert.ok(inside(cells, area), `inside its place: ${JSON.stringify([cells, area])}`);
+  assert.ok(
+    cells.width >= 0.9 * area.width || cells.height >= 0.85 * (area.height - notes),
+    `it fills its place: ${cells.width} x ${cells.height} of ${area.width} x ${area.height - notes}`,
+  );
+  if (landscape) {
+    const next = await box(page, "#next");
+    assert.ok(cells.top >= 0 && cells.bottom <= height, `every row inside: ${cells.top} ... ${cells.bottom}`);
+    assert.ok(next.top >= 0 && next.bottom <= height, `Next on screen: ${next.top} ... ${next.bottom}`);
+  }
+  if (touch) {
+    const small = await page.evaluate(() =>
+      Array.from(document.querySelectorAll("button:not([hidden]), a"))
+        .filter((control) => control.offsetParent !== null)
+        .map((control) => [control.textContent.trim(), control.getBoundingClientRect()])
+        .filter(([, r]) => r.width < 44 || r.height < 44)
+        .map(([name, r]) => `${name} ${r.width} x ${r.height}`),
+    );
+    assert.deepEqual(small, [], "controls of at least 44 x 44 px");
+  }
+  return cells;
+}
+
+// The page as the browser gives it to assistive technology: the text of
+// every node under the named one, depth first.
+export async function accessibleText(page, context, role, name) {
+  const session = await context.newCDPSession(page);
+  const { nodes } = await session.send("Accessibility.getFullAXTree");
+  const byId = new Map(nodes.map((node) => [node.nodeId, node]));
+  const root = nodes.find((node) => node.role?.value === role && node.name?.value === name);
+  assert.ok(root, `a ${role} named ${name}`);
+  const texts = [];
+  const walk = (node) => {
+    if (!node.ignored && node.role?.value === "StaticText") texts.push(node.name.value);
+    for (const child of node.childIds ?? []) walk(byId.get(child));
+  };
+  walk(root);
+  return { texts, roles: new Set(nodes.filter((node) => !node.ignored).map((node) => node.role?.value)) };
+}
+
+// What axe-core finds wrong on the page as it is.
+export async function axeViolations(page) {
+  await page.addScriptTag({ content: readFileSync(axeScript, "utf8") });
+  return page.evaluate(async () =>
+    (await window.axe.run(document, { resultTypes: ["violations"] })).violations.map(
+      (violation) => `${violation.id} (${violation.impact}): ${violation.nodes.map((node) => node.target).join(", ")}`,
+    ),
+  );
+}

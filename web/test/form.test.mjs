@@ -1,0 +1,269 @@
+// The form of one's own example: its boxes, and the program's word on a
+// value beside its box.
+import { describe, test } from "node:test";
+import assert from "node:assert/strict";
+import { join } from "node:path";
+import { pathToFileURL } from "node:url";
+import {
+  axeViolations,
+  box,
+  browser,
+  desktop,
+  draws,
+  everyday,
+  focused,
+  phone,
+  settle,
+  withPage,
+} from "./browser.mjs";
+import {
+  appendixB,
+  appendixBAddress,
+  asShown,
+  boxFaults,
+  choice,
+  chosen,
+  compact,
+  form,
+  gridAt,
+  publishedExamples,
+  shownWith,
+  tutorialExample,
+} from "./examples.mjs";
+import { readScreen, shown, state } from "./screens.mjs";
+import { siteDir } from "./site.mjs";
+
+describe("the form", { concurrency: true }, () => {
+  test("typing in a box is typing, and Enter there starts", () =>
+    withPage({ address: "#screen-10" }, async (page) => {
+      await shown(page, 10);
+      const key = form(page).getByLabel("Key");
+      await key.click();
+      await page.keyboard.press("End");
+      for (const press of ["Backspace", "Backspace", "Home", "x", "ArrowRight", "Space", "PageDown", "ArrowLeft"]) {
+        await page.keyboard.press(press);
+      }
+      await settle(page);
+      assert.equal(await key.inputValue(), "x0 0010203 04050607 08090a0b 0c0d0e");
+      assert.deepEqual([(await state(page)).screen, await draws(page)], [10, 1], "no screen moved");
+      await key.fill(appendixB.key);
+      await key.press("Enter");
+      await shownWith(page, ["--key", appendixB.key, "--plaintext", "00010203 04050607 08090a0b 0c0d0e0f"], 1);
+    }));
+
+  describe("a value the program refuses is said beside its box, and the tutorial stays", { concurrency: true }, () => {
+    for (const [name, box, message, value] of boxFaults) {
+      test(name, () =>
+        withPage({ address: "#screen-10" }, async (page) => {
+          await shown(page, 10);
+          const field = form(page).getByLabel(box === "key" ? "Key" : "Plaintext");
+          await field.fill(value);
+          await form(page).getByRole("button", { name: "Start" }).click();
+          const said = page.locator(`#${box}-message`);
+          await page.waitForFunction((id) => document.getElementById(id).textContent !== "", `${box}-message`);
+          assert.equal(await said.textContent(), message);
+          assert.equal(await field.getAttribute("aria-invalid"), "true");
+          assert.equal(await field.getAttribute("aria-describedby"), `${box}-message`);
+          assert.equal(await said.getAttribute("role"), "alert", "announced");
+          assert.equal(await focused(page), box, "the box to mend has the focus");
+          const other = box === "key" ? "plaintext" : "key";
+          assert.equal(await page.locator(`#${other}-message`).textContent(), "");
+          assert.equal(await page.locator(`#${other}`).getAttribute("aria-invalid"), null);
+          // The tutorial as it was: the same run on the same screen.
+          const now = await state(page);
+          assert.deepEqual([now.arguments, now.screen, now.pauses, await draws(page)], [[], 10, 10, 1]);
+          assert.ok(page.url().endsWith("#screen-10"), page.url());
+          // Mended, it starts.
+          await field.fill(box === "key" ? appendixB.key : appendixB.plaintext);
+          await field.press("Enter");
+          await shown(page, 1);
+          assert.equal(await said.textContent(), "");
+          assert.equal(await field.getAttribute("aria-invalid"), null);
+          assert.equal(await field.getAttribute("aria-describedby"), null);
+        }));
+    }
+  });
+
+  // What the boxes hold.
+  const boxes = (page) =>
+    Promise.all(["Key", "Plaintext"].map((label) => form(page).getByLabel(label).inputValue()));
+
+  const fillsIn = "every published example of the list fills in its own key and plaintext, and Start runs it";
+  describe(fillsIn, { concurrency: true }, () => {
+    for (const [name, key, plaintext] of publishedExamples) {
+      test(name, () =>
+        withPage({ address: `#screen-10${appendixBAddress}` }, async (page) => {
+          await shown(page, 10);
+          await choice(page).selectOption({ label: name });
+          assert.deepEqual(await boxes(page), [key, plaintext]);
+          await form(page).getByRole("button", { name: "Start" }).click();
+          await shownWith(page, ["--key", key, "--plaintext", plaintext], 1);
+          assert.equal(await chosen(page), name);
+          // The tutorial's own example has the bare address, and nothing to
+          // go back to.
+          const own = key === tutorialExample && plaintext === tutorialExample;
+          const address = own ? "#screen-1" : `#screen-1&key=${compact(key)}&plaintext=${compact(plaintext)}`;
+          assert.ok(page.url().endsWith(address), `${page.url()}, not ${address}`);
+          const back = form(page).getByRole("button", { name: "Back to the tutorial's own example" });
+          assert.equal(await back.isVisible(), !own);
+        }));
+    }
+  });
+
+  test("typing in a box after choosing an example puts the list back to none, and choosing it again fills it in", () =>
+    withPage({ address: "#screen-10" }, async (page) => {
+      await shown(page, 10);
+      const [name, key, plaintext] = publishedExamples[3];
+      for (const label of ["Key", "Plaintext"]) {
+        await choice(page).selectOption({ label: name });
+        assert.equal(await chosen(page), name);
+        await form(page).getByLabel(label).press("End");
+        await form(page).getByLabel(label).press("Backspace");
+        assert.equal(await chosen(page), "Choose one", `typing in the ${label} box`);
+        await choice(page).selectOption({ label: name });
+        assert.deepEqual(await boxes(page), [key, plaintext], `${name} chosen again after typing in the ${label} box`);
+      }
+    }));
+
+  test("choosing an example after refused boxes takes back what was said of them", () =>
+    withPage({ address: "#screen-10" }, async (page) => {
+      await shown(page, 10);
+      await form(page).getByLabel("Key").fill("00");
+      await form(page).getByLabel("Plaintext").fill("0g");
+      await form(page).getByRole("button", { name: "Start" }).click();
+      await page.waitForFunction(() =>
+        ["key", "plaintext"].every((id) => document.getElementById(`${id}-message`).textContent !== ""),
+      );
+      await choice(page).selectOption({ label: publishedExamples[1][0] });
+      for (const id of ["key", "plaintext"]) {
+        const field = page.locator(`#${id}`);
+        assert.deepEqual(
+          [
+            await page.locator(`#${id}-message`).textContent(),
+            await field.getAttribute("aria-invalid"),
+            await field.getAttribute("aria-describedby"),
+          ],
+          ["", null, null],
+          id,
+        );
+      }
+    }));
+
+  test("upper-case digits go into the address in lower case; so typed, the published bytes are the published example", () =>
+    withPage({ address: "#screen-10" }, async (page) => {
+      await shown(page, 10);
+      const key = form(page).getByLabel("Key");
+      const plaintext = form(page).getByLabel("Plaintext");
+      const back = form(page).getByRole("button", { name: "Back to the tutorial's own example" });
+      await key.fill(appendixB.key.toUpperCase());
+      await form(page).getByRole("button", { name: "Start" }).click();
+      await shownWith(page, ["--key", appendixB.key.toUpperCase(), "--plaintext", tutorialExample], 1);
+      const lower = `#screen-1&key=${compact(appendixB.key)}&plaintext=${compact(tutorialExample)}`;
+      assert.ok(page.url().endsWith(lower), page.url());
+      assert.equal(await back.isVisible(), true);
+      const published = tutorialExample.toUpperCase();
+      await key.fill(published);
+      await plaintext.fill(published);
+      await plaintext.press("Enter");
+      await shownWith(page, ["--key", published, "--plaintext", published], 1);
+      assert.ok(page.url().endsWith("#screen-1"), page.url());
+      assert.equal(await back.isVisible(), false);
+      assert.equal(await chosen(page), publishedExamples[0][0]);
+    }));
+
+  // A key of 64 digits as FIPS-197 prints it, with its blanks, and the
+  // names of the list.
+  describe("the boxes show a whole AES-256 key and a plaintext, the list whole names", { concurrency: true }, () => {
+    for (const viewport of everyday) {
+      test(viewport.name, () =>
+        withPage({ ...viewport, address: "#screen-10" }, async (page) => {
+          await shown(page, 10);
+          const [, key, plaintext] = publishedExamples[4];
+          await form(page).getByLabel("Key").fill(key);
+          await form(page).getByLabel("Plaintext").fill(plaintext);
+          const hidden = await page.evaluate(() =>
+            ["key", "plaintext"].map((id) => {
+              const field = document.getElementById(id);
+              return [id, field.scrollWidth - field.clientWidth, field.scrollHeight - field.clientHeight];
+            }),
+          );
+          assert.deepEqual(hidden, [
+            ["key", 0, 0],
+            ["plaintext", 0, 0],
+          ]);
+          // As wide as the list would be were it as wide as its longest name.
+          const widths = await page.evaluate(() => {
+            const list = document.getElementById("example-choice");
+            const free = list.cloneNode(true);
+            free.removeAttribute("id");
+            free.style.cssText = "position: absolute; width: auto; min-width: 0; max-width: none";
+            list.parentElement.append(free);
+            const needed = free.offsetWidth;
+            free.remove();
+            return [list.offsetWidth, needed];
+          });
+          assert.ok(widths[0] >= widths[1], `the list ${widths[0]} px wide, its longest name needs ${widths[1]}`);
+        }));
+    }
+  });
+
+  // Unicode's space separators, as a key copied from a PDF may have them.
+  test("a key whose groups Unicode's space separators part is read by its digits", () =>
+    withPage({ address: "#screen-10" }, async (page) => {
+      await shown(page, 10);
+      const [, key, plaintext] = publishedExamples[4];
+      const parted = key.split(" ").reduce((text, group, n) => text + "\u00a0\u2009\u202f\u3000"[n % 4] + group);
+      await form(page).getByLabel("Key").fill(parted);
+      await form(page).getByLabel("Plaintext").fill(plaintext);
+      await form(page).getByRole("button", { name: "Start" }).click();
+      await shownWith(page, ["--key", parted, "--plaintext", plaintext], 1);
+      assert.equal(await page.locator("#place-screen").textContent(), "Screen 1 of 104");
+      assert.ok(page.url().endsWith(`#screen-1&key=${compact(key)}&plaintext=${compact(plaintext)}`), page.url());
+      assert.equal(await chosen(page), publishedExamples[4][0]);
+    }));
+
+  test("on a phone the form is below the terminal and its controls, and takes no focus", () =>
+    withPage({ ...phone, address: "#screen-10" }, async (page) => {
+      await shown(page, 10);
+      const own = await box(page, "#own");
+      const bar = await box(page, ".bar");
+      assert.ok(own.top >= bar.bottom, `the form at ${own.top}, the controls end at ${bar.bottom}`);
+      assert.equal(await focused(page), "terminal");
+      await form(page).getByLabel("Key").tap();
+      assert.equal(await focused(page), "key", "a tap on a box gives it the keyboard");
+    }));
+
+  for (const [size, viewport] of [
+    ["desktop", desktop],
+    ["phone", phone],
+  ]) {
+    test(`axe finds nothing with the form's messages and the address's, ${size}`, () =>
+      withPage({ ...viewport, address: "#screen-31&key=00" }, async (page) => {
+        await shown(page, 31);
+        await form(page).getByLabel("Key").fill("2b7e1516 28aed2a6 abf7158g 09cf4f3c");
+        await form(page).getByLabel("Plaintext").fill("");
+        await form(page).getByRole("button", { name: "Start" }).click();
+        await page.waitForFunction(() => document.getElementById("plaintext-message").textContent !== "");
+        assert.equal(await page.locator("#address-fault").isVisible(), true);
+        assert.deepEqual(await axeViolations(page), []);
+      }));
+  }
+});
+
+test("one's own example also runs opened from the folder, and a bad box is said there", async () => {
+  const context = await browser.newContext();
+  const page = await context.newPage();
+  const errors = [];
+  page.on("console", (message) => message.type() === "error" && errors.push(message.text()));
+  page.on("pageerror", (error) => errors.push(error.message));
+  await page.goto(`${pathToFileURL(join(siteDir, "index.html")).href}#screen-31${appendixBAddress}`);
+  await shown(page, 31);
+  assert.equal(gridAt((await readScreen(page)).rows, 48, 5), asShown(appendixB.rounds[0][1]), "round 1 after SubBytes");
+  const [name, box, message, value] = boxFaults[0];
+  await form(page).getByLabel(box === "key" ? "Key" : "Plaintext").fill(value);
+  await form(page).getByRole("button", { name: "Start" }).click();
+  await page.waitForFunction((id) => document.getElementById(id).textContent !== "", `${box}-message`);
+  assert.equal(await page.locator(`#${box}-message`).textContent(), message, name);
+  assert.deepEqual(errors, []);
+  await context.close();
+});

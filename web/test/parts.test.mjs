@@ -1,0 +1,129 @@
+// The parts of a run: Previous and the contents between them, and for each
+// key size the parts where the program's pauses put them.
+import { describe, test } from "node:test";
+import assert from "node:assert/strict";
+import { draws, focused, withPage } from "./browser.mjs";
+import { appendixC, appendixCPlaintext, asShown, form, shownWith } from "./examples.mjs";
+import { assertScreen, readScreen, screens, shown, state } from "./screens.mjs";
+
+const kScreens = screens.length;
+
+// ---- Navigation ----
+
+// The first screen of every part after the introduction.
+const partFirsts = [6, 29, 30, 35, 40, 45, 50, 55, 60, 65, 70, 75, 78];
+
+describe("Previous from the first screen of a part shows the screen before it", { concurrency: true }, () => {
+  for (const first of partFirsts) {
+    test(`screen ${first}`, () =>
+      withPage({ address: `#screen-${first}` }, async (page) => {
+        await assertScreen(page, first);
+        await page.getByRole("button", { name: "Previous" }).click();
+        await assertScreen(page, first - 1);
+        assert.ok(page.url().endsWith(`#screen-${first - 1}`), page.url());
+      }));
+  }
+});
+
+const contents = [
+  ["Introduction", 1, "Introduction"],
+  ["Key schedule", 6, "Key schedule"],
+  ["Initial key addition", 29, "Encryption, initial key addition"],
+  ...Array.from({ length: 9 }, (_, n) => [`Round ${n + 1}`, 30 + 5 * n, `Encryption, round ${n + 1}`]),
+  ["Final round", 75, "Encryption, final round"],
+  ["Results", 78, "Results"],
+];
+
+describe("every link of the contents shows its screen, from the middle of the run", { concurrency: true }, () => {
+  for (const [link, screen, part] of contents) {
+    test(link, () =>
+      withPage({ address: "#screen-42" }, async (page) => {
+        await shown(page, 42);
+        const before = await draws(page);
+        await page.getByRole("navigation", { name: "Contents" }).getByRole("link", { name: link, exact: true }).click();
+        await assertScreen(page, screen);
+        // Only the screen asked for is drawn; the program is answered past
+        // the screens in between.
+        assert.equal(await draws(page), before + 1, "draws");
+        assert.equal(await page.locator("#place").textContent(), `Screen ${screen} of 78 ${part}`);
+        assert.equal(await page.getByRole("status").textContent(), `Screen ${screen} of 78, ${part}`);
+        assert.ok(page.url().endsWith(`#screen-${screen}`), page.url());
+        assert.equal(await focused(page), "terminal", "the keyboard goes on from there");
+      }));
+  }
+});
+
+test("a jump to the results and back to the introduction", () =>
+  withPage({}, async (page) => {
+    await shown(page, 1);
+    const nav = page.getByRole("navigation", { name: "Contents" });
+    await nav.getByRole("link", { name: "Results" }).click();
+    await assertScreen(page, kScreens);
+    assert.deepEqual([(await state(page)).pauses, await draws(page)], [kScreens, 2]);
+    await nav.getByRole("link", { name: "Introduction" }).click();
+    await assertScreen(page, 1);
+    await page.keyboard.press("Enter");
+    await assertScreen(page, 2);
+  }));
+
+// ---- Each key size ----
+
+// The heading that the first screen of each part shows, by its link.
+const headings = (rounds, output) => ({
+  Introduction: [1, "Algorithm AES(Rijndael)"],
+  "Key schedule": [1, "1)  Key schedule"],
+  "Initial key addition": [0, "START ENCRYPTION"],
+  ...Object.fromEntries(
+    Array.from({ length: rounds - 1 }, (_, n) => [`Round ${n + 1}`, [0, `Round ${n + 1} `]]),
+  ),
+  "Final round": [0, "Final Round"],
+  Results: [3, `Cipher Text  ${asShown(output)}`],
+});
+
+describe("the parts of each key size's run, as the program pauses", { concurrency: true }, () => {
+  for (const [appendix, key, screens, rounds, output] of appendixC) {
+    test(`FIPS-197 Appendix ${appendix}: ${screens} screens, ${rounds} rounds`, () =>
+      withPage({ address: `#screen-2&key=${key}&plaintext=${appendixCPlaintext}` }, async (page) => {
+        await shown(page, 2);
+        const nav = page.getByRole("navigation", { name: "Contents" });
+        const links = await nav
+          .getByRole("link")
+          .evaluateAll((all) => all.map((link) => [link.textContent, Number(link.dataset.screen)]));
+        const expected = headings(rounds, output);
+        assert.deepEqual(links.map(([name]) => name), Object.keys(expected), "the contents");
+        // Each part begins where the page says, with its heading; the
+        // screen before it is not one of it.
+        for (const [name, first] of links) {
+          const [row, heading] = expected[name];
+          await nav.getByRole("link", { name, exact: true }).click();
+          await shown(page, first);
+          assert.ok((await readScreen(page)).rows[row].includes(heading), `${name} on screen ${first}`);
+          assert.equal(await page.locator("#place-screen").textContent(), `Screen ${first} of ${screens}`);
+          if (first > 1) {
+            await page.keyboard.press("ArrowLeft");
+            await shown(page, first - 1);
+            assert.ok(!(await readScreen(page)).rows[row].includes(heading), `${name} not yet on screen ${first - 1}`);
+          }
+        }
+        // The last screen is the results: the program ends after it.
+        assert.ok(page.url().endsWith(`#screen-${screens - 1}&key=${key}&plaintext=${appendixCPlaintext}`), page.url());
+        await page.keyboard.press("Enter");
+        await page.keyboard.press("Enter");
+        await shown(page, screens, true);
+        const end = await state(page);
+        assert.deepEqual([end.pauses, end.ended, end.status], [screens, true, 0]);
+      }));
+  }
+});
+
+test("an address past screen 99 opens that screen of an AES-256 run", () =>
+  withPage({ address: `#screen-101&key=${appendixC[2][1]}&plaintext=${appendixCPlaintext}` }, async (page) => {
+    await shown(page, 101);
+    assert.ok((await readScreen(page)).rows[0].includes("Final Round"));
+    assert.equal(await page.locator("#place").textContent(), "Screen 101 of 104 Encryption, final round");
+    await form(page).getByLabel("Fill in a published example").selectOption({ label: "FIPS-197, Appendix C.2 (AES-192)" });
+    await form(page).getByRole("button", { name: "Start" }).click();
+    const c2 = ["00010203 04050607 08090a0b 0c0d0e0f 10111213 14151617", "00112233 44556677 8899aabb ccddeeff"];
+    await shownWith(page, ["--key", c2[0], "--plaintext", c2[1]], 1);
+    assert.equal(await page.locator("#place").textContent(), "Screen 1 of 91 Introduction");
+  }));
