@@ -2,11 +2,13 @@
 
 #include <cstdint>
 
+#include "cipher/affine.hpp"
 #include "cipher/round.hpp"
 #include "cipher/tables.hpp"
 #include "console/console.hpp"
 #include "walkthrough/bits.hpp"
 #include "walkthrough/detail.hpp"
+#include "walkthrough/rounds.hpp"
 #include "walkthrough/screen.hpp"
 
 namespace {
@@ -29,38 +31,6 @@ constexpr TextRow kByteSubstitutionText[] = {
     {21, "in GF(2^8). Every entry (a byte) has a polynomial representation"},
     {22, "with the irreducible polynomial f(x)=x^8+x^4+x^3+x+1."},
     {23, "The zero is mapped to zero."},
-};
-
-// The equation y = M x + 63 for one entry, a line per bit: the row of M and
-// the y it gives before the x bit, the constant's bit after it.
-struct EquationLine {
-  const char* before;
-  const char* after;
-};
-
-constexpr EquationLine kEquationLines[8] = {
-    {" |y0| |10001111||", "| |1| \n"}, {" |y1| |11000111||", "| |1| \n"},
-    {" |y2| |11100011||", "| |0| \n"}, {" |y3| |11110001||", "| |0| \n"},
-    {" |y4|=|11111000||", "|+|0| \n"}, {" |y5| |01111100||", "| |1| \n"},
-    {" |y6| |00111110||", "| |1| \n"}, {" |y7| |00011111||", "| |0| \n"},
-};
-
-// Under the equation, a bracket from the y column to the worked entry.
-constexpr const char* kBracketSides =
-    "  |                                                         |\n";
-constexpr const char* kBracketFoot =
-    "  |_________________________________________________________|\n";
-
-// The box around entry (3,3) of the grid at (48, 5).
-struct Mark {
-  int x;
-  int y;
-  const char* text;
-};
-
-constexpr Mark kBoxMarks[] = {
-    {59, 11, "|"}, {59, 12, "|"}, {60, 12, "_"}, {61, 12, "_"},
-    {62, 12, "_"}, {63, 11, "|"}, {63, 12, "|"},
 };
 
 constexpr TextRow kLinearTransformationText[] = {
@@ -109,49 +79,6 @@ constexpr TextRow kKeyAdditionText[] = {
 // Drawing elements
 // ---------------------------------------------------------------------------
 
-void drawRoundHeader(int r, const char* title) {
-  console::gotoxy(15, 1);
-  console::printf("Round ");
-  console::printf("%d", r);
-  console::printf("%s", title);
-}
-
-// The final round's screens name the round in words; the caller gives the
-// words, since the last screen has them without the trailing blank.
-void drawFinalRoundHeader(const char* finalRound, const char* title) {
-  console::gotoxy(15, 1);
-  console::printf("%s", finalRound);
-  console::printf("%s", title);
-}
-
-// Each column as a strip between bars, so that the column mixing reads as
-// an operation on columns. Neighbouring strips share a bar.
-void drawColumnBarGrid(int x0, int y0, const BlockMatrix& m) {
-  for (int i = 0; i < 4; ++i) {
-    for (int j = 0; j < 4; ++j) {
-      console::gotoxy(x0 + 5 * i, y0 + 2 * j);
-      console::printf("| ");
-      console::printf("%02X ", m[j][i]);
-      console::printf("|");
-      if (j != 3) {
-        console::gotoxy(x0 + 5 * i, y0 + 2 * j + 1);
-        console::printf("|");
-        console::gotoxy(x0 + 5 * i + 5, y0 + 2 * j + 1);
-        console::printf("|");
-      }
-    }
-  }
-}
-
-// Lines between the rows of a grid at (x, 5), so that the row shift reads
-// as an operation on rows.
-void drawRowRules(int x) {
-  for (int y = 4; y <= 12; y += 2) {
-    console::gotoxy(x, y);
-    console::printf("--------------");
-  }
-}
-
 // The substitution has been applied, so each entry holds S(b) for the b
 // that stood there: taking off the affine part of S leaves b's inverse.
 // X keeps the bits of the last entry, (3,3), for the next screen.
@@ -162,20 +89,6 @@ void drawInverses(const BlockMatrix& a, BitVector& X) {
       console::printf("%02X ", inverseFromSboxValue(a[j][i], X));
     }
   }
-}
-
-// The state on the left, the round key in the middle, their sum on the
-// right; the key addition itself happens between the first two grids.
-void drawKeyAddition(BlockMatrix& a, const BlockMatrix& k, std::uint8_t BC) {
-  drawMatrixGrid(10, 5, a);
-  console::printf("\n\n");
-  KeyAddition(a, k, BC);
-  console::gotoxy(28, 8);
-  console::printf("XOR");
-  drawMatrixGrid(35, 5, k);
-  console::gotoxy(52, 8);
-  console::printf("=");
-  drawMatrixGrid(56, 5, a);
 }
 
 // ---------------------------------------------------------------------------
@@ -227,18 +140,7 @@ void drawLinearTransformationScreen(const BlockMatrix& a, const BitVector& X) {
   console::gotoxy(15, 1);
   console::printf("Linear Transformation LT \n\n");
   console::printf("Here is the calculation for the entry (3,3), LT(a[3,3]^-1)");
-  console::gotoxy(1, 5);
-  for (int k = 0; k < 8; ++k) {
-    console::printf("%s", kEquationLines[k].before);
-    console::printf("%d", X[k]);
-    console::printf("%s", kEquationLines[k].after);
-  }
-  console::printf("%s", kBracketSides);
-  console::printf("%s", kBracketFoot);
-  for (const Mark& mark : kBoxMarks) {
-    console::gotoxy(mark.x, mark.y);
-    console::printf("%s", mark.text);
-  }
+  drawBitEquation('y', affineMatrix, X, affineConstant);
   console::gotoxy(30, 8);
   console::printf("LT(a[j,i]^-1) =");
   drawMatrixGrid(48, 5, a);

@@ -9,6 +9,19 @@ constexpr const char* kStandardPrintsEveryRound =
     "  prints every round of it, the state after each step and the round key:\n";
 constexpr const char* kFollowIt = "  follow it beside these screens.\n\n";
 
+// Appendix C prints the inverse cipher round by round too.
+constexpr const char* kStandardPrintsEveryInverseRound =
+    "  The standard prints every round of its inverse cipher, state by state:\n";
+
+// A byte string from a matrix, column by column.
+std::array<std::uint8_t, 16> inByteOrder(const BlockMatrix& m) {
+  std::array<std::uint8_t, 16> bytes;
+  for (int n = 0; n < 16; ++n) {
+    bytes[static_cast<std::size_t>(n)] = m[n % 4][n / 4];
+  }
+  return bytes;
+}
+
 }  // namespace
 
 // Keys, plaintexts and ciphertexts as FIPS-197 prints them, Appendices B,
@@ -25,6 +38,9 @@ const NamedExample kNamedExamples[5] = {
       0x5a},
      {"  This is the first test vector, in the file ecb_iv.txt,\n",
       "  included in  rijndael-vals.zip,  available from:\n",
+      "   http://csrc.nist.gov/CryptoToolkit/aes/rijndael/ \n\n"},
+     {"  This is the first test vector, in the file ecb_iv.txt,\n",
+      "  included in  rijndael-vals.zip,  available from:\n",
       "   http://csrc.nist.gov/CryptoToolkit/aes/rijndael/ \n\n"}},
     {"FIPS-197, Appendix B",
      16,
@@ -35,7 +51,10 @@ const NamedExample kNamedExamples[5] = {
      {0x39, 0x25, 0x84, 0x1d, 0x02, 0xdc, 0x09, 0xfb, 0xdc, 0x11, 0x85, 0x97, 0x19, 0x6a, 0x0b,
       0x32},
      {"  This is the cipher example of FIPS-197, Appendix B. The standard\n",
-      kStandardPrintsEveryRound, kFollowIt}},
+      kStandardPrintsEveryRound, kFollowIt},
+     {"  This is the cipher example of FIPS-197, Appendix B, deciphered. The\n",
+      "  standard prints its cipher only: follow its table from the bottom up,\n",
+      "  where the states of these screens come in the reverse order.\n\n"}},
     {"FIPS-197, Appendix C.1 (AES-128)",
      16,
      {0x00, 0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08, 0x09, 0x0a, 0x0b, 0x0c, 0x0d, 0x0e,
@@ -45,7 +64,9 @@ const NamedExample kNamedExamples[5] = {
      {0x69, 0xc4, 0xe0, 0xd8, 0x6a, 0x7b, 0x04, 0x30, 0xd8, 0xcd, 0xb7, 0x80, 0x70, 0xb4, 0xc5,
       0x5a},
      {"  This is the example of FIPS-197, Appendix C.1 (AES-128). The standard\n",
-      kStandardPrintsEveryRound, kFollowIt}},
+      kStandardPrintsEveryRound, kFollowIt},
+     {"  This is the example of FIPS-197, Appendix C.1 (AES-128), deciphered.\n",
+      kStandardPrintsEveryInverseRound, kFollowIt}},
     {"FIPS-197, Appendix C.2 (AES-192)",
      24,
      {0x00, 0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08, 0x09, 0x0a, 0x0b,
@@ -55,7 +76,9 @@ const NamedExample kNamedExamples[5] = {
      {0xdd, 0xa9, 0x7c, 0xa4, 0x86, 0x4c, 0xdf, 0xe0, 0x6e, 0xaf, 0x70, 0xa0, 0xec, 0x0d, 0x71,
       0x91},
      {"  This is the example of FIPS-197, Appendix C.2 (AES-192). The standard\n",
-      kStandardPrintsEveryRound, kFollowIt}},
+      kStandardPrintsEveryRound, kFollowIt},
+     {"  This is the example of FIPS-197, Appendix C.2 (AES-192), deciphered.\n",
+      kStandardPrintsEveryInverseRound, kFollowIt}},
     {"FIPS-197, Appendix C.3 (AES-256)",
      32,
      {0x00, 0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08, 0x09, 0x0a,
@@ -66,22 +89,26 @@ const NamedExample kNamedExamples[5] = {
      {0x8e, 0xa2, 0xb7, 0xca, 0x51, 0x67, 0x45, 0xbf, 0xea, 0xfc, 0x49, 0x90, 0x4b, 0x49, 0x60,
       0x89},
      {"  This is the example of FIPS-197, Appendix C.3 (AES-256). The standard\n",
-      kStandardPrintsEveryRound, kFollowIt}},
+      kStandardPrintsEveryRound, kFollowIt},
+     {"  This is the example of FIPS-197, Appendix C.3 (AES-256), deciphered.\n",
+      kStandardPrintsEveryInverseRound, kFollowIt}},
 };
 
 const NamedExample* namedExample(const Example& example) {
-  std::array<std::uint8_t, 16> plaintext;
-  for (int n = 0; n < 16; ++n) {
-    plaintext[static_cast<std::size_t>(n)] = example.plaintext[n % 4][n / 4];
-  }
+  const std::array<std::uint8_t, 16> block =
+      inByteOrder(example.deciphers ? example.ciphertext : example.plaintext);
   // A key is only the first keyBytes bytes: a longer key that starts with
   // a shorter published one is another key.
   for (const NamedExample& named : kNamedExamples) {
     if (named.keyBytes == example.keyBytes &&
         std::equal(named.key.begin(), named.key.begin() + named.keyBytes, example.key.begin()) &&
-        named.plaintext == plaintext) {
+        (example.deciphers ? named.ciphertext : named.plaintext) == block) {
       return &named;
     }
   }
   return nullptr;
+}
+
+bool isTutorialsCiphertext(const Example& example) {
+  return inByteOrder(example.ciphertext) == kNamedExamples[0].ciphertext;
 }

@@ -18,12 +18,19 @@ struct NamedExample {
   // The three rows below the key when the run enciphers the plaintext, the
   // last with the blank row after it.
   std::array<const char*, 3> encipheringRows;
+  // The same when the run deciphers the ciphertext.
+  std::array<const char*, 3> decipheringRows;
 };
 
 // The examples in the order the page's list offers them, the tutorial's
 // own first.
 extern const NamedExample kNamedExamples[5];
 
-// The named example whose key and plaintext the run teaches, or null for
-// an example of the learner's own.
+// The named example whose key and plaintext the run teaches (its key and
+// ciphertext, when the run deciphers), or null for an example of the
+// learner's own.
 const NamedExample* namedExample(const Example& example);
+
+// Whether the example's ciphertext is the one the tutorial's own key gives
+// its own plaintext.
+bool isTutorialsCiphertext(const Example& example);

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "cipher/decrypt.hpp"
+#include "cipher/encrypt.hpp"
 #include "console/console.hpp"
 #include "walkthrough/examples.hpp"
 #include "walkthrough/screen.hpp"
@@ -131,6 +132,37 @@ constexpr const char* kScreen5For256[] = {
     "  We are going to use the plain text B \n\n",
 };
 
+// A deciphering run's plan: the same rows, with the cipher text C to
+// decipher in place of the plain text B.
+constexpr const char* kDecipherScreen5For128[] = {
+    "  In this tutorial we will learn step by step how Rijndael works ,\n",
+    "  with a cipher text  C  of 128 bits and  a  key K of 128 bits.\n",
+    "  We are going to see it in two parts:\n\n",
+    "    1) key schedule to provide K[r].\n",
+    "    2) Decryption  (10 rounds in 128 bits case).\n\n",
+    "  We are going to use the cipher text C \n\n",
+};
+
+constexpr const char* kDecipherScreen5For192[] = {
+    "  In this tutorial we will learn step by step how Rijndael works ,\n",
+    "  with a cipher text  C  of 128 bits and  a  key K of 192 bits.\n",
+    "  The block stays 128 bits whatever the key: only the key is longer.\n",
+    "  We are going to see it in two parts:\n\n",
+    "    1) key schedule to provide K[r].\n",
+    "    2) Decryption  (12 rounds in 192 bits case).\n\n",
+    "  We are going to use the cipher text C \n\n",
+};
+
+constexpr const char* kDecipherScreen5For256[] = {
+    "  In this tutorial we will learn step by step how Rijndael works ,\n",
+    "  with a cipher text  C  of 128 bits and  a  key K of 256 bits.\n",
+    "  The block stays 128 bits whatever the key: only the key is longer.\n",
+    "  We are going to see it in two parts:\n\n",
+    "    1) key schedule to provide K[r].\n",
+    "    2) Decryption  (14 rounds in 256 bits case).\n\n",
+    "  We are going to use the cipher text C \n\n",
+};
+
 // Where the example comes from, in the three rows below the key, when it
 // is no named example (walkthrough/examples.hpp): both values the learner's,
 // or only the one given, and how to check the result.
@@ -148,6 +180,24 @@ constexpr const char* kPlaintextGivenSource[] = {
     "  Your own example: the plain text you gave, with the tutorial's own key.\n",
     "  Check it with any AES program that enciphers one block, or by hand\n",
     "   with FIPS-197: both give the Cipher Text of the last screen.\n\n",
+};
+// The same for a deciphering run, whose cipher text is always given: the
+// tutorial's own when it is the one the tutorial's own key gives its plain
+// text.
+constexpr const char* kOwnDecipherSource[] = {
+    "  This is your own example, with the cipher text and key you gave.\n",
+    "  Check it with any AES program that deciphers one block, or by hand\n",
+    "   with FIPS-197: both give the Plain Text of the last screen.\n\n",
+};
+constexpr const char* kKeyGivenDecipherSource[] = {
+    "  Your own example: the key you gave, with the tutorial's own cipher text.\n",
+    "  Check it with any AES program that deciphers one block, or by hand\n",
+    "   with FIPS-197: both give the Plain Text of the last screen.\n\n",
+};
+constexpr const char* kCiphertextGivenSource[] = {
+    "  Your own example: the cipher text you gave, with the tutorial's own key.\n",
+    "  Check it with any AES program that deciphers one block, or by hand\n",
+    "   with FIPS-197: both give the Plain Text of the last screen.\n\n",
 };
 
 constexpr const char* kScreen5Closing[] = {
@@ -214,10 +264,25 @@ void drawBlockScreen(const Example& example) {
   console::waitForEnter();
 }
 
+// A deciphering run of the learner's own: the key given or the tutorial's,
+// and the cipher text given or, with another key, the tutorial's own.
+void printDecipheringSource(const Example& example) {
+  if (!example.keyGiven) {
+    printTexts(kCiphertextGivenSource);
+  } else if (isTutorialsCiphertext(example)) {
+    printTexts(kKeyGivenDecipherSource);
+  } else {
+    printTexts(kOwnDecipherSource);
+  }
+}
+
 // The three rows below the key: the named example, or whose bytes these are.
 void printSource(const Example& example) {
   if (const NamedExample* named = namedExample(example)) {
-    printTexts(named->encipheringRows.data(), named->encipheringRows.size());
+    const auto& rows = example.deciphers ? named->decipheringRows : named->encipheringRows;
+    printTexts(rows.data(), rows.size());
+  } else if (example.deciphers) {
+    printDecipheringSource(example);
   } else if (example.keyGiven && !example.plaintextGiven) {
     printTexts(kKeyGivenSource);
   } else if (example.plaintextGiven && !example.keyGiven) {
@@ -230,12 +295,20 @@ void printSource(const Example& example) {
 void drawPlanScreen(const Example& example) {
   console::clrscr();
   console::gotoxy(2, 2);
-  printForKeySize(example, bySize(kScreen5For128), bySize(kScreen5For192), bySize(kScreen5For256));
+  const bool d = example.deciphers;
+  if (d) {
+    printForKeySize(example, bySize(kDecipherScreen5For128), bySize(kDecipherScreen5For192),
+                    bySize(kDecipherScreen5For256));
+  } else {
+    printForKeySize(example, bySize(kScreen5For128), bySize(kScreen5For192),
+                    bySize(kScreen5For256));
+  }
+  const BlockMatrix& given = d ? example.ciphertext : example.plaintext;
   std::uint8_t block[16];
   for (int n = 0; n < 16; ++n) {
-    block[n] = example.plaintext[n % 4][n / 4];
+    block[n] = given[n % 4][n / 4];
   }
-  console::printf("  B  =  ");
+  console::printf(d ? "  C  =  " : "  B  =  ");
   printDigits(block, 16);
   console::printf(", in hexadecimal,\n\n");
   console::printf("      and the key  \n\n");
@@ -268,6 +341,25 @@ void showResults(BlockMatrix& A, const RoundKeyArray& W, int keyBits) {
   rijndaelDecrypt(A, keyBits, 128, W);
   console::printf("\n");
   console::printf(" Decipher Text  ");
+  printBytes(A);
+  console::printf("\n\n\n\n\n\n");
+  console::printf("  Any comment send to %s\n", kContactAddress);
+  console::printf(" \n\n");
+  console::gotoxy(50, 24);
+  console::printf("Press Enter to End");
+  console::readCharacter();
+}
+
+void showDecipherResults(BlockMatrix& A, const RoundKeyArray& W, int keyBits) {
+  console::printf("\n\n\n");
+  console::printf("     Plain Text  ");
+  printBytes(A);
+  console::printf("\n\n\n");
+  console::printf("  The encipher process applies the transformations.\n");
+  console::printf("  \n\n");
+  rijndaelQuietEncrypt(A, keyBits, 128, W);
+  console::printf("\n");
+  console::printf(" Encipher Text  ");
   printBytes(A);
   console::printf("\n\n\n\n\n\n");
   console::printf("  Any comment send to %s\n", kContactAddress);

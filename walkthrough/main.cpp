@@ -1,11 +1,12 @@
 // aes-tutorial: a walk through the Rijndael cipher on one example, the
 // first published test vector or the learner's own key and block, one
-// screen at a time.
+// screen at a time, enciphered or deciphered.
 #include <cstring>
 
 #include "cipher/block.hpp"
 #include "console/console.hpp"
 #include "walkthrough/arguments.hpp"
+#include "walkthrough/decrypt.hpp"
 #include "walkthrough/detail.hpp"
 #include "walkthrough/encrypt.hpp"
 #include "walkthrough/intro.hpp"
@@ -27,7 +28,7 @@ int main(int argc, char** argv) {
   // always 128 bits.
   const int keyBits = 8 * example.keyBytes;
   KeyMatrix clave = keyMatrix(example);
-  BlockMatrix A = example.plaintext;
+  BlockMatrix A = example.deciphers ? example.ciphertext : example.plaintext;
   RoundKeyArray W;
 
   setDetail(example.detail);
@@ -38,9 +39,14 @@ int main(int argc, char** argv) {
   console::clrscr();
   rijndaelKeySched(clave, keyBits, 128, W);
   console::textcolor(14);
-  rijndaelEncrypt(A, keyBits, 128, W);
-  console::textcolor(15);
-
-  showResults(A, W, keyBits);
+  if (example.deciphers) {
+    rijndaelInverseCipher(A, keyBits, 128, W);
+    console::textcolor(15);
+    showDecipherResults(A, W, keyBits);
+  } else {
+    rijndaelEncrypt(A, keyBits, 128, W);
+    console::textcolor(15);
+    showResults(A, W, keyBits);
+  }
   return 0;
 }

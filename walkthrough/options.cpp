@@ -13,19 +13,23 @@ namespace {
 constexpr char kVersion[] = AES_TUTORIAL_VERSION;
 
 constexpr char kHelp[] =
-    "Usage: aes-tutorial [--key HEX] [--plaintext HEX] [--detail]\n"
+    "Usage: aes-tutorial [--key HEX] [--plaintext HEX | --ciphertext HEX]\n"
+    "                    [--detail]\n"
     "       aes-tutorial -h | --help\n"
     "       aes-tutorial --version\n"
     "\n"
     "A walk through the AES (Rijndael) cipher, one screen at a time: the key\n"
-    "schedule and the encryption of one block, with every byte shown. Press\n"
-    "Enter to go on to the next screen, and Ctrl+C to leave before the end (on\n"
-    "Windows, Ctrl+C or close the window).\n"
+    "schedule and the encryption of one block, or with --ciphertext its\n"
+    "decryption, with every byte shown. Press Enter to go on to the next\n"
+    "screen, and Ctrl+C to leave before the end (on Windows, Ctrl+C or close\n"
+    "the window).\n"
     "\n"
     "Options:\n"
     "  --key HEX        the cipher key: 32, 48 or 64 hex digits, for AES-128,\n"
     "                   AES-192 or AES-256 (128, 192 or 256 bits)\n"
     "  --plaintext HEX  the block to encipher: 32 hex digits, 128 bits\n"
+    "  --ciphertext HEX\n"
+    "                   the block to decipher instead: 32 hex digits, 128 bits\n"
     "  --detail         show more working: FIPS-197 Appendix A's rows on the key\n"
     "                   schedule's screens, and an entry of each MixColumns worked\n"
     "                   out with its doubling\n"
@@ -34,10 +38,12 @@ constexpr char kHelp[] =
     "\n"
     "HEX is hexadecimal digits in either case. Blanks before, between and after\n"
     "them are ignored, so a value in quotes may be grouped as a book prints it.\n"
-    "The bytes go in order, column by column. --key=HEX and --plaintext=HEX\n"
-    "work too. Each option may be given once: the same option twice is an\n"
-    "error. What is not given stays the tutorial's own example, the bytes\n"
-    "000102030405060708090A0B0C0D0E0F for key and plaintext alike.\n"
+    "The bytes go in order, column by column. --key=HEX, --plaintext=HEX and\n"
+    "--ciphertext=HEX work too. Each option may be given once, and a run\n"
+    "enciphers or deciphers: the same option twice is an error, and so are\n"
+    "--plaintext and --ciphertext together. What is not given stays the\n"
+    "tutorial's own example, the bytes 000102030405060708090A0B0C0D0E0F for\n"
+    "key and plaintext alike.\n"
     "\n"
     "The example of FIPS-197, Appendix B:\n"
     "  aes-tutorial --key \"2b7e1516 28aed2a6 abf71588 09cf4f3c\" --plaintext \"3243f6a8 "
@@ -46,6 +52,9 @@ constexpr char kHelp[] =
     "  aes-tutorial --key "
     "000102030405060708090a0b0c0d0e0f101112131415161718191a1b1c1d1e1f --plaintext "
     "00112233445566778899aabbccddeeff\n"
+    "The inverse cipher of FIPS-197, Appendix C.1:\n"
+    "  aes-tutorial --key 000102030405060708090a0b0c0d0e0f --ciphertext "
+    "69c4e0d86a7b0430d8cdb78070b4c55a\n"
     "\n"
     "Exit status: 0 at the end of the tutorial, 1 when the text cannot be\n"
     "written, 2 for a bad command line.\n";
@@ -327,7 +336,7 @@ struct Words {
 
 // ------------------------------------------------------------ the options
 
-enum class Kind { kKey, kPlaintext, kHelp, kVersion, kDetail };
+enum class Kind { kKey, kPlaintext, kCiphertext, kHelp, kVersion, kDetail };
 
 struct Option {
   const char* name;
@@ -338,6 +347,7 @@ struct Option {
 constexpr Option kOptions[] = {
     {"--key", Kind::kKey},
     {"--plaintext", Kind::kPlaintext},
+    {"--ciphertext", Kind::kCiphertext},
     {"--help", Kind::kHelp},
     {"-h", Kind::kHelp},  // as most programs take it
     {"--version", Kind::kVersion},
@@ -359,7 +369,7 @@ bool isOption(const char* word) {
   return word[0] == '-' && word[1] != '\0';
 }
 
-// Reads the value of --key or --plaintext, after its '=' or in the next
+// Reads the value of --key, --plaintext or --ciphertext, after its '=' or in the next
 // word, which n then moves to.
 Request readValue(const Option& option, const char* equals, const Words& words, int& n,
                   Example& example, Message& message) {
@@ -380,11 +390,22 @@ Request readValue(const Option& option, const char* equals, const Words& words, 
     return fault(message, "%s: the value is split into %d words; put it in quotes", option.name,
                  pieces);
   }
-  const bool read = option.kind == Kind::kKey
-                        ? readKey(option.name, value, example, message)
-                        : readBlock(option.name, value, example.plaintext, message);
+  bool read = false;
+  if (option.kind == Kind::kKey) {
+    read = readKey(option.name, value, example, message);
+  } else if (option.kind == Kind::kPlaintext) {
+    read = readBlock(option.name, value, example.plaintext, message);
+  } else {
+    read = readBlock(option.name, value, example.ciphertext, message);
+    example.deciphers = true;
+  }
   return read ? Request::kRun : Request::kUsageError;
 }
+
+// The published example's ciphertext: its plaintext enciphered with its key
+// (the first Rijndael known-answer value for a 128-bit key).
+constexpr std::uint8_t kPublishedCiphertext[16] = {0x0a, 0x94, 0x0b, 0xb5, 0x41, 0x6e, 0xf0, 0x45,
+                                                   0xf1, 0xc3, 0x94, 0x58, 0xc6, 0x53, 0xea, 0x5a};
 
 // The published example: key and plaintext alike the bytes 00 01 ... 0F.
 Example publishedExample() {
@@ -392,6 +413,7 @@ Example publishedExample() {
   for (int n = 0; n < 16; ++n) {
     example.key[static_cast<std::size_t>(n)] = static_cast<std::uint8_t>(n);
     example.plaintext[n % 4][n / 4] = static_cast<std::uint8_t>(n);
+    example.ciphertext[n % 4][n / 4] = kPublishedCiphertext[n];
   }
   example.keyBytes = 16;
   example.published = true;
@@ -401,7 +423,8 @@ Example publishedExample() {
 bool isPublished(const Example& example) {
   const Example published = publishedExample();
   return example.keyBytes == published.keyBytes && example.key == published.key &&
-         example.plaintext == published.plaintext;
+         (example.deciphers ? example.ciphertext == published.ciphertext
+                            : example.plaintext == published.plaintext);
 }
 
 }  // namespace
@@ -413,7 +436,7 @@ Request readArguments(int argc, const char* const* argv, Example& example, char*
     text[0] = '\0';
   }
   example = publishedExample();
-  bool given[2] = {false, false};
+  bool given[3] = {false, false, false};
   const Words words{argv == nullptr ? 0 : argc, argv};
   for (int n = 1; const char* word = words.at(n); ++n) {
 #ifdef _WIN32
@@ -447,9 +470,14 @@ Request readArguments(int argc, const char* const* argv, Example& example, char*
       example.detail = true;
       continue;
     }
-    bool& seen = given[option->kind == Kind::kKey ? 0 : 1];
+    const int kind = option->kind == Kind::kKey ? 0 : option->kind == Kind::kPlaintext ? 1 : 2;
+    bool& seen = given[kind];
     if (seen) {
       return fault(message, "%s: given twice", option->name);
+    }
+    // A run enciphers or deciphers one block, never both.
+    if (kind != 0 && given[3 - kind]) {
+      return fault(message, "%s: give --plaintext or --ciphertext, not both", option->name);
     }
     seen = true;
     const Request read = readValue(*option, equals, words, n, example, message);

@@ -1,7 +1,7 @@
 // The command line: the example a run teaches, or a request for the help,
 // the version, or a usage error.
 //
-//   aes-tutorial [--key HEX] [--plaintext HEX] [--detail]
+//   aes-tutorial [--key HEX] [--plaintext HEX | --ciphertext HEX] [--detail]
 //   aes-tutorial --help
 //   aes-tutorial --version
 #pragma once
@@ -15,15 +15,20 @@
 // Room for the longest key Rijndael has: 256 bits.
 constexpr int kMaxKeyBytes = 32;
 
-// What the run teaches: a key and a plaintext block.
+// What the run teaches: a key and a plaintext block to encipher, or a
+// ciphertext block to decipher.
 struct Example {
   std::array<std::uint8_t, kMaxKeyBytes> key;  // the first keyBytes bytes, in order
   int keyBytes;                                // 16, 24 or 32: AES-128, AES-192 or AES-256
   BlockMatrix plaintext;                       // column by column
-  bool published;       // key and plaintext both the published bytes 00 01 ... 0F
-  bool keyGiven;        // --key was on the command line
-  bool plaintextGiven;  // --plaintext was on the command line
-  bool detail;          // --detail: more working shown on the screens
+  // The published example: enciphering, key and plaintext both the bytes
+  // 00 01 ... 0F; deciphering, that key and the ciphertext it gives.
+  bool published;
+  bool keyGiven;           // --key was on the command line
+  bool plaintextGiven;     // --plaintext was on the command line
+  bool deciphers;          // --ciphertext given: the run walks the inverse cipher
+  BlockMatrix ciphertext;  // column by column; read only when deciphers
+  bool detail;             // --detail: more working shown on the screens
 };
 
 enum class Request { kRun, kHelp, kVersion, kUsageError };
@@ -32,9 +37,9 @@ enum class Request { kRun, kHelp, kVersion, kUsageError };
 constexpr std::size_t kMessageSize = 256;
 
 // Reads argv[1] ... argv[argc - 1] left to right into example, which starts
-// as the published example (key and plaintext 00 01 ... 0F): what is not
-// given stays that. --help and --version are answered where they are
-// reached. At the first fault it returns kUsageError and message holds what
+// as the published example (key and plaintext 00 01 ... 0F, enciphering):
+// what is not given stays that, and --ciphertext turns it to deciphering. --help and --version are
+// answered where they are reached. At the first fault it returns kUsageError and message holds what
 // is wrong, without the program's name: "--key: 31 hex digits; ...".
 // argc 0 or a null argv mean no options at all.
 Request readArguments(int argc, const char* const* argv, Example& example, char* message,

@@ -87,3 +87,72 @@ TEST(RijndaelDecrypt, UndoesEncryptionWithTheRoundsItsKeyLengthSelects) {
 }
 
 }  // namespace
+
+// The inverse cipher's tables, which the screen tests read the walk against,
+// laid beside what the appendices print for the cipher: inverse round r
+// undoes round Nr + 1 - r, so it starts from that round's ShiftRows, goes
+// back through its SubBytes to its start, takes the round keys last first
+// and ends with the MixColumns of round Nr - r; the last gives the input.
+struct InverseTable {
+  const char* name;
+  int rounds;
+  const fips197::InverseRoundValues* inverse;
+  const fips197::RoundValues* cipher;  // round[1] ... round[Nr - 1]
+  fips197::FinalRoundValues finalRound;
+  RoundKeyArray roundKeys;
+};
+
+void PrintTo(const InverseTable& table, std::ostream* os) {
+  *os << table.name;
+}
+
+class InverseCipherTable : public testing::TestWithParam<InverseTable> {};
+
+TEST_P(InverseCipherTable, MirrorsThePublishedCipherRounds) {
+  const InverseTable& t = GetParam();
+  const int Nr = t.rounds;
+  for (int r = 1; r <= Nr; r++) {
+    SCOPED_TRACE("round[" + std::to_string(r) + "]");
+    const fips197::InverseRoundValues& v = t.inverse[r - 1];
+    const int undone = Nr + 1 - r;  // the cipher's round
+    const fips197::ByteString& sRow = undone == Nr ? t.finalRound.sRow : t.cipher[undone - 1].sRow;
+    const fips197::ByteString& sBox = undone == Nr ? t.finalRound.sBox : t.cipher[undone - 1].sBox;
+    const fips197::ByteString& start =
+        undone == Nr ? t.finalRound.start : t.cipher[undone - 1].start;
+    EXPECT_EQ(v.istart, sRow);
+    EXPECT_EQ(v.isRow, sBox);
+    EXPECT_EQ(v.isBox, start);
+    EXPECT_EQ(blocks::show(fips197::toMatrix(v.ikSch)), blocks::show(t.roundKeys[Nr - r]));
+    if (r < Nr) {
+      EXPECT_EQ(v.ikAdd, t.cipher[Nr - r - 1].mCol);
+    } else {
+      EXPECT_EQ(v.ikAdd, fips197::appendixC1Plaintext);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Published, InverseCipherTable,
+    testing::Values(InverseTable{"Fips197AppendixC2", 12, fips197::appendixC2InverseRounds.data(),
+                                 fips197::appendixC2Rounds.data(), fips197::appendixC2FinalRound,
+                                 fips197::toRoundKeys(fips197::appendixC2RoundKeys)},
+                    InverseTable{"Fips197AppendixC3", 14, fips197::appendixC3InverseRounds.data(),
+                                 fips197::appendixC3Rounds.data(), fips197::appendixC3FinalRound,
+                                 fips197::toRoundKeys(fips197::appendixC3RoundKeys)}),
+    [](const testing::TestParamInfo<InverseTable>& info) { return std::string(info.param.name); });
+
+// C.1 prints no cipher rounds here; its inverse table starts from the
+// published ciphertext, takes the published round keys and ends with the
+// input.
+TEST(InverseCipherTable, OfAppendixC1RunsFromTheCiphertextToTheInput) {
+  const auto& rounds = fips197::appendixC1InverseRounds;
+  const RoundKeyArray rk = fips197::toRoundKeys(fips197::appendixC1RoundKeys);
+  BlockMatrix start = fips197::toMatrix(fips197::appendixC1Ciphertext);
+  KeyAddition(start, rk[10], 4);
+  EXPECT_EQ(blocks::show(fips197::toMatrix(rounds[0].istart)), blocks::show(start));
+  for (int r = 1; r <= 10; r++) {
+    EXPECT_EQ(blocks::show(fips197::toMatrix(rounds[r - 1].ikSch)), blocks::show(rk[10 - r]))
+        << "round[" << r << "]";
+  }
+  EXPECT_EQ(rounds[9].ikAdd, fips197::appendixC1Plaintext);
+}

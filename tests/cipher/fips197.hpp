@@ -296,6 +296,137 @@ inline constexpr FinalRoundValues appendixC3FinalRound = {hex("627bceb9999d5aaac
                                                           hex("aa5ece06ee6e3c56dde68bac2621bebf")};
 inline constexpr ByteString appendixC3Ciphertext = hex("8ea2b7ca 516745bf eafc4990 4b496089");
 
+// ---- Appendix C, the inverse cipher --------------------------------------------
+
+// What the appendix prints for round r of the inverse cipher: the state at
+// its start, after InvShiftRows, after InvSubBytes, the round key K[Nr - r]
+// and the state after the key addition; in round Nr that is the output.
+struct InverseRoundValues {
+  ByteString istart;
+  ByteString isRow;
+  ByteString isBox;
+  ByteString ikSch;
+  ByteString ikAdd;  // ioutput in round Nr
+};
+
+// Appendix C.1, the inverse cipher: round[1] ... round[10].
+inline constexpr std::array<InverseRoundValues, 10> appendixC1InverseRounds = {{
+    {hex("7ad5fda789ef4e272bca100b3d9ff59f"), hex("7a9f102789d5f50b2beffd9f3dca4ea7"),
+     hex("bd6e7c3df2b5779e0b61216e8b10b689"), hex("549932d1f08557681093ed9cbe2c974e"),
+     hex("e9f74eec023020f61bf2ccf2353c21c7")},  // round[1]
+    {hex("54d990a16ba09ab596bbf40ea111702f"), hex("5411f4b56bd9700e96a0902fa1bb9aa1"),
+     hex("fde3bad205e5d0d73547964ef1fe37f1"), hex("47438735a41c65b9e016baf4aebf7ad2"),
+     hex("baa03de7a1f9b56ed5512cba5f414d23")},  // round[2]
+    {hex("3e1c22c0b6fcbf768da85067f6170495"), hex("3e175076b61c04678dfc2295f6a8bfc0"),
+     hex("d1876c0f79c4300ab45594add66ff41f"), hex("14f9701ae35fe28c440adf4d4ea9c026"),
+     hex("c57e1c159a9bd286f05f4be098c63439")},  // round[3]
+    {hex("b458124c68b68a014b99f82e5f15554c"), hex("b415f8016858552e4bb6124c5f998a4c"),
+     hex("c62fe109f75eedc3cc79395d84f9cf5d"), hex("5e390f7df7a69296a7553dc10aa31f6b"),
+     hex("9816ee7400f87f556b2c049c8e5ad036")},  // round[4]
+    {hex("e8dab6901477d4653ff7f5e2e747dd4f"), hex("e847f56514dadde23f77b64fe7f7d490"),
+     hex("c81677bc9b7ac93b25027992b0261996"), hex("3caaa3e8a99f9deb50f3af57adf622aa"),
+     hex("f4bcd45432e554d075f1d6c51dd03b3c")},  // round[5]
+    {hex("36339d50f9b539269f2c092dc4406d23"), hex("36400926f9336d2d9fb59d23c42c3950"),
+     hex("247240236966b3fa6ed2753288425b6c"), hex("47f7f7bc95353e03f96c32bcfd058dfd"),
+     hex("6385b79ffc538df997be478e7547d691")},  // round[6]
+    {hex("2d6d7ef03f33e334093602dd5bfb12c7"), hex("2dfb02343f6d12dd09337ec75b36e3f0"),
+     hex("fa636a2825b339c940668a3157244d17"), hex("b6ff744ed2c2c9bf6c590cbf0469bf41"),
+     hex("4c9c1e66f771f0762c3f868e534df256")},  // round[7]
+    {hex("3bd92268fc74fb735767cbe0c0590e2d"), hex("3b59cb73fcd90ee05774222dc067fb68"),
+     hex("4915598f55e5d7a0daca94fa1f0a63f7"), hex("b692cf0b643dbdf1be9bc5006830b3fe"),
+     hex("ff87968431d86a51645151fa773ad009")},  // round[8]
+    {hex("a7be1a6997ad739bd8c9ca451f618b61"), hex("a761ca9b97be8b45d8ad1a611fc97369"),
+     hex("89d810e8855ace682d1843d8cb128fe4"), hex("d6aa74fdd2af72fadaa678f1d6ab76fe"),
+     hex("5f72641557f5bc92f7be3b291db9f91a")},  // round[9]
+    {hex("6353e08c0960e104cd70b751bacad0e7"), hex("63cab7040953d051cd60e0e7ba70e18c"),
+     hex("00102030405060708090a0b0c0d0e0f0"), hex("000102030405060708090a0b0c0d0e0f"),
+     hex("00112233445566778899aabbccddeeff")},  // round[10], ioutput
+}};
+// Appendix C.2, the inverse cipher: round[1] ... round[12].
+inline constexpr std::array<InverseRoundValues, 12> appendixC2InverseRounds = {{
+    {hex("793e76979c3403e9aab7b2d10fa96ccc"), hex("79a9b2e99c3e6cd1aa3476cc0fb70397"),
+     hex("afb73eeb1cd1b85162280f27fb20d585"), hex("de601e7827bcdf2ca223800fd8aeda32"),
+     hex("71d720933b6d677dc00b8f28238e0fb7")},  // round[1]
+    {hex("c494bffae62322ab4bb5dc4e6fce69dd"), hex("c4cedcabe694694e4b23bfdd6fb522fa"),
+     hex("88ec930ef5e7e4b6cc32f4c906d29414"), hex("859f5f237a8d5a3dc0c02952beefd63a"),
+     hex("0d73cc2d8f6abe8b0cf2dd9bb83d422e")},  // round[2]
+    {hex("d37e3705907a1a208d1c371e8c6fbfb5"), hex("d36f3720907ebf1e8d7a37b58c1c1a05"),
+     hex("a906b254968af4e9b4bdb2d2f0c44336"), hex("dd7e0e887e2fff68608fc842f9dcc154"),
+     hex("7478bcdce8a50b81d4327a9009188262")},  // round[3]
+    {hex("406c501076d70066e17057ca09fc7b7f"), hex("40fc5766766c7bcae1d7507f09700010"),
+     hex("7255dad30fb80310e00d6c6b40d0527c"), hex("1ea0372a995309167c439e77ff12051e"),
+     hex("6cf5edf996eb0a069c4ef21cbfc25762")},  // round[4]
+    {hex("fe7c7e71fe7f807047b95193f67b8e4b"), hex("fe7b5170fe7c8e93477f7e4bf6b98071"),
+     hex("0c0370d00c01e622166b8accd6db3a2c"), hex("e510976183519b6934157c9ea351f1e0"),
+     hex("e913e7b18f507d4b227ef652758acbcc")},  // round[5]
+    {hex("85e5c8042f8614549ebca17b277272df"), hex("8572a1542fe5727b9e86c8df27bc1404"),
+     hex("671ef1fd4e2a1e03dfdcb1ef3d789b30"), hex("f501857297448d7ebdf1c6ca87f33e3c"),
+     hex("921f748fd96e937d622d7725ba8ba50c")},  // round[6]
+    {hex("cd54c7283864c0c55d4c727e90c9a465"), hex("cdc972c53854a47e5d64c765904cc028"),
+     hex("80121e0776fd1d8a8d8c31bc965d1fee"), hex("2ab54bb43a02f8f662e3a95d66410c08"),
+     hex("aaa755b34cffe57cef6f98e1f01c13e6")},  // round[7]
+    {hex("93faa123c2903f4743e4dd83431692de"), hex("9316dd47c2fa92834390a1de43e43f23"),
+     hex("22ffc916a81474416496f19c64ae2532"), hex("58e151ab04a2a5557effb5416245080c"),
+     hex("7a1e98bdacb6d1141a6944dd06eb2d3e")},  // round[8]
+    {hex("68cc08ed0abbd2bc642ef555244ae878"), hex("684af5bc0acce85564bb0878242ed2ed"),
+     hex("f75c7778a327c8ed8cfebfc1a6c37f53"), hex("40f949b31cbabd4d48f043b810b7b342"),
+     hex("b7a53ecbbf9d75a0c40efc79b674cc11")},  // round[9]
+    {hex("1fb5430ef0accf64aa370cde3d77792c"), hex("1f770c64f0b579deaaac432c3d37cf0e"),
+     hex("cb02818c17d2af9c62aa64428bb25fd7"), hex("544afef55847f0fa4856e2e95c43f4fe"),
+     hex("9f487f794f955f662afc86abd7f1ab29")},  // round[10]
+    {hex("84e1dd691a41d76f792d389783fbac70"), hex("84fb386f1ae1ac977941dd70832dd769"),
+     hex("4f63760643e0aa85aff8c9d041fa0de4"), hex("10111213141516175846f2f95c43f4fe"),
+     hex("5f72641557f5bc92f7be3b291db9f91a")},  // round[11]
+    {hex("6353e08c0960e104cd70b751bacad0e7"), hex("63cab7040953d051cd60e0e7ba70e18c"),
+     hex("00102030405060708090a0b0c0d0e0f0"), hex("000102030405060708090a0b0c0d0e0f"),
+     hex("00112233445566778899aabbccddeeff")},  // round[12], ioutput
+}};
+// Appendix C.3, the inverse cipher: round[1] ... round[14].
+inline constexpr std::array<InverseRoundValues, 14> appendixC3InverseRounds = {{
+    {hex("aa5ece06ee6e3c56dde68bac2621bebf"), hex("aa218b56ee5ebeacdd6ecebf26e63c06"),
+     hex("627bceb9999d5aaac945ecf423f56da5"), hex("4e5a6699a9f24fe07e572baacdf8cdea"),
+     hex("2c21a820306f154ab712c75eee0da04f")},  // round[1]
+    {hex("d1ed44fd1a0f3f2afa4ff27b7c332a69"), hex("d133f22a1aed2a7bfa0f44697c4f3ffd"),
+     hex("516604954353950314fb86e401922521"), hex("2541fe719bf500258813bbd55a721c0a"),
+     hex("7427fae4d8a695269ce83d315be0392b")},  // round[2]
+    {hex("cfb4dbedf4093808538502ac33de185c"), hex("cfde0208f4b418ac5309db5c338538ed"),
+     hex("5f9c6abfbac634aa50409fa766677653"), hex("f01afafee7a82979d7a5644ab3afe640"),
+     hex("af8690415d6e1dd387e5fbedd5c89013")},  // round[3]
+    {hex("78e2acce741ed5425100c5e0e23b80c7"), hex("783bc54274e280e0511eacc7e200d5ce"),
+     hex("c14907f6ca3b3aa070e9aa313b52b5ec"), hex("7ccff71cbeb4fe5413e6bbf0d261a7df"),
+     hex("bd86f0ea748fc4f4630f11c1e9331233")},  // round[4]
+    {hex("d6f3d9dda6279bd1430d52a0e513f3fe"), hex("d61352d1a6f3f3a04327d9fee50d9bdd"),
+     hex("4a824851c57e7e47643de50c2af3e8c9"), hex("45f5a66017b2d387300d4d33640a820a"),
+     hex("0f77ee31d2ccadc05430a83f4ef96ac3")},  // round[5]
+    {hex("beb50aa6cff856126b0d6aff45c25dc4"), hex("bec26a12cfb55dff6bf80ac4450d56a6"),
+     hex("5aa858395fd28d7d05e1a38868f3b9c5"), hex("0bdc905fc27b0948ad5245a4c1871c2f"),
+     hex("5174c8669da98435a8b3e62ca974a5ea")},  // round[6]
+    {hex("f6e062ff507458f9be50497656ed654c"), hex("f6ed49f950e06576be74624c565058ff"),
+     hex("d653a4696ca0bc0f5acaab5db96c5e7d"), hex("3de23a75524775e727bf9eb45407cf39"),
+     hex("ebb19e1c3ee7c9e87d7535e9ed6b9144")},  // round[7]
+    {hex("d22f0c291ffe031a789d83b2ecc5364c"), hex("d2c5831a1f2f36b278fe0c4cec9d0329"),
+     hex("7f074143cb4e243ec10c815d8375d54c"), hex("c656827fc9a799176f294cec6cd5598b"),
+     hex("b951c33c02e9bd29ae25cdb1efa08cc7")},  // round[8]
+    {hex("2e6e7a2dafc6eef83a86ace7c25ba934"), hex("2e5bacf8af6ea9e73ac67a34c286ee2d"),
+     hex("c357aae11b45b7b0a2c7bd28a8dc99fa"), hex("6de1f1486fa54f9275f8eb5373b8518d"),
+     hex("aeb65ba974e0f822d73f567bdb64c877")},  // round[9]
+    {hex("9cf0a62049fd59a399518984f26be178"), hex("9c6b89a349f0e18499fda678f2515920"),
+     hex("1c05f271a417e04ff921c5c104701554"), hex("ae87dff00ff11b68a68ed5fb03fc1567"),
+     hex("b2822d81abe6fb275faf103a078c0033")},  // round[10]
+    {hex("88db34fb1f807678d3f833c2194a759e"), hex("884a33781fdb75c2d380349e19f876fb"),
+     hex("975c66c1cb9f3fa8a93a28df8ee10f63"), hex("1651a8cd0244beda1a5da4c10640bade"),
+     hex("810dce0cc9db8172b3678c1e88a1b5bd")},  // round[11]
+    {hex("ad9c7e017e55ef25bc150fe01ccb6395"), hex("adcb0f257e9c63e0bc557e951c15ef01"),
+     hex("1859fbc28a1c00a078ed8aadc42f6109"), hex("a573c29fa176c498a97fce93a572c09c"),
+     hex("bd2a395d2b6ac438d192443e615da195")},  // round[12]
+    {hex("84e1fd6b1a5c946fdf4938977cfbac23"), hex("84fb386f1ae1ac97df5cfd237c49946b"),
+     hex("4f63760643e0aa85efa7213201a4e705"), hex("101112131415161718191a1b1c1d1e1f"),
+     hex("5f72641557f5bc92f7be3b291db9f91a")},  // round[13]
+    {hex("6353e08c0960e104cd70b751bacad0e7"), hex("63cab7040953d051cd60e0e7ba70e18c"),
+     hex("00102030405060708090a0b0c0d0e0f0"), hex("000102030405060708090a0b0c0d0e0f"),
+     hex("00112233445566778899aabbccddeeff")},  // round[14], ioutput
+}};
+
 // ---- Placing byte strings in the cipher's matrices -----------------------------
 
 // Byte n goes to row n % 4, column n / 4.

@@ -123,6 +123,44 @@ INSTANTIATE_TEST_SUITE_P(
                                      "Broken pipe"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A deciphering run's text to a file: the same text as its terminal shows,
+// without a control sequence, with every pause, and with its results.
+TEST(DecipheringRun, SendsItsTextToAFileAsAnEncryptionRunDoes) {
+  Options options = tutorial::options();
+  options.arguments = {"--key", "000102030405060708090a0b0c0d0e0f", "--ciphertext",
+                       "69c4e0d86a7b0430d8cdb78070b4c55a"};
+  // The terminal's text, with no echo of Enter in it: on ended input.
+  Options ended = options;
+  ended.input = Input::DevNull;
+  Session onTerminal;
+  ASSERT_TRUE(onTerminal.start(ended));
+  const RunResult shown = screens::runToEnd(onTerminal);
+
+  options.output = Output::File;
+  Session session;
+  ASSERT_TRUE(session.start(options));
+  const RunResult run = screens::runToEnd(session);
+  EXPECT_EQ(screens::describeStatus(run.status), "exit 0");
+  EXPECT_EQ(static_cast<int>(run.screens.size()), kPauses);
+  EXPECT_TRUE(run.penIsDefault);
+  const std::string text = session.output();
+  EXPECT_EQ(text.find('\x1b'), std::string::npos);
+  EXPECT_EQ(screens::occurrences(text, tutorial::kPrompt), kPauses - 1);
+  EXPECT_EQ(screens::occurrences(text, tutorial::kEndPrompt), 1);
+  EXPECT_EQ(screens::occurrences(text, "START DECRYPTION"), 1);
+  EXPECT_EQ(screens::occurrences(
+                text, "     Plain Text  00 11 22 33 44 55 66 77 88 99 AA BB CC DD EE FF "),
+            1);
+  EXPECT_EQ(screens::occurrences(
+                text, " Encipher Text  69 C4 E0 D8 6A 7B 04 30 D8 CD B7 80 70 B4 C5 5A "),
+            1);
+  // Less the line the shell's prompt gets after the end prompt.
+  std::string terminalText = screens::printedText(shown.transcript);
+  ASSERT_FALSE(terminalText.empty());
+  terminalText.pop_back();
+  EXPECT_EQ(text, terminalText);
+}
+
 // The text itself: printable ASCII and line ends, the rows of the
 // introduction and results screens in order, and the end prompt last.
 TEST(PrintedText, HoldsTheRowsOfTheScreensInOrder) {

@@ -109,7 +109,8 @@ INSTANTIATE_TEST_SUITE_P(Arguments, BadCommandLine, ::testing::ValuesIn(usageErr
 // ------------------------------------------------------ help and version
 
 const std::string kVersionLine = std::string("aes-tutorial ") + PROJECT_VERSION + "\n";
-const std::string kUsageLine = "Usage: aes-tutorial [--key HEX] [--plaintext HEX] [--detail]\n";
+const std::string kUsageLine =
+    "Usage: aes-tutorial [--key HEX] [--plaintext HEX | --ciphertext HEX]\n";
 
 struct Answered {
   const char* name;
@@ -174,7 +175,8 @@ INSTANTIATE_TEST_SUITE_P(Requests, RequestToAFullDisk, ::testing::Values("--help
                          [](const auto& info) { return std::string(info.param + 2); });
 
 // The help on the terminal: plain text, nothing drawn; every option, the
-// rule for the same option twice, and Appendix B as a command to copy.
+// rules for the same option twice and for both blocks, and Appendix B and
+// the inverse cipher of C.1 as commands to copy.
 TEST(Help, TellsEveryOptionAndAnExampleToCopy) {
   Options options = tutorial::options();
   options.arguments = {"--help"};
@@ -186,14 +188,19 @@ TEST(Help, TellsEveryOptionAndAnExampleToCopy) {
   const std::string help = screens::printedText(bytes);
   EXPECT_EQ(help.substr(0, kUsageLine.size()), kUsageLine);
   for (const char* line :
-       {"\n  --key HEX ", "\n  --plaintext HEX ", "\n  --detail ", "\n  -h, --help ",
-        "\n  --version ", "same option twice", " Ctrl+C to leave before the end"}) {
+       {"\n  --key HEX ", "\n  --plaintext HEX ", "\n  --ciphertext HEX\n", "\n  --detail ",
+        "\n  -h, --help ", "\n  --version ", "same option twice", " Ctrl+C to leave before the end",
+        "--plaintext and --ciphertext together"}) {
     EXPECT_NE(help.find(line), std::string::npos) << "no \"" << line << "\" in\n" << help;
   }
   const std::string appendixB =
       "\n  aes-tutorial --key \"2b7e1516 28aed2a6 abf71588 09cf4f3c\" --plaintext \"3243f6a8 "
       "885a308d 313198a2 e0370734\"\n";
   EXPECT_NE(help.find(appendixB), std::string::npos) << help;
+  const std::string inverseC1 =
+      "\n  aes-tutorial --key 000102030405060708090a0b0c0d0e0f --ciphertext "
+      "69c4e0d86a7b0430d8cdb78070b4c55a\n";
+  EXPECT_NE(help.find(inverseC1), std::string::npos) << help;
 }
 
 }  // namespace

@@ -35,6 +35,19 @@ TEST_P(KnownAnswer, IsANamedExampleWithItsCiphertext) {
   EXPECT_EQ(named->ciphertext, GetParam().ciphertext) << named->name;
 }
 
+// Deciphering, the same entry is found by the key and the ciphertext, and
+// the plaintext's bytes do not count.
+TEST_P(KnownAnswer, DecipheredIsTheSameNamedExample) {
+  Example example = exampleOf(GetParam());
+  const NamedExample* enciphering = namedExample(example);
+  example.deciphers = true;
+  example.ciphertext = fips197::toMatrix(GetParam().ciphertext);
+  example.plaintext = {};
+  EXPECT_EQ(namedExample(example), enciphering);
+  example.ciphertext[3][3] ^= 1;
+  EXPECT_EQ(namedExample(example), nullptr);
+}
+
 INSTANTIATE_TEST_SUITE_P(Fips197, KnownAnswer, ::testing::ValuesIn(fips197::kKnownAnswers),
                          [](const auto& info) { return std::string(info.param.name); });
 

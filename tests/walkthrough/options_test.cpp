@@ -92,21 +92,24 @@ INSTANTIATE_TEST_SUITE_P(Examples, Published,
                                                  false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// --detail asks for more working and changes nothing of the example,
-// wherever it stands among the options; without it there is none.
-struct DetailCase {
+// --ciphertext turns the run to deciphering, with the block it gives; the
+// published example deciphered is its key with the ciphertext that key
+// gives its plaintext.
+struct Direction {
   const char* name;
   std::vector<const char*> arguments;
-  bool detail;
+  bool deciphers;
+  bool published;
+  fips197::ByteString block;  // the plaintext, or the ciphertext when deciphering
 };
 
-void PrintTo(const DetailCase& c, std::ostream* out) {
+void PrintTo(const Direction& c, std::ostream* out) {
   *out << c.name;
 }
 
-class Detail : public ::testing::TestWithParam<DetailCase> {};
+class ReadDirection : public ::testing::TestWithParam<Direction> {};
 
-TEST_P(Detail, IsAskedForByItsOptionAlone) {
+TEST_P(ReadDirection, RecordsTheBlockAndWhetherItDeciphers) {
   std::vector<const char*> argv = {"aes-tutorial"};
   argv.insert(argv.end(), GetParam().arguments.begin(), GetParam().arguments.end());
   argv.push_back(nullptr);
@@ -116,21 +119,101 @@ TEST_P(Detail, IsAskedForByItsOptionAlone) {
                           sizeof message),
             Request::kRun)
       << message;
-  EXPECT_EQ(example.detail, GetParam().detail);
-  EXPECT_EQ(example.keyBytes, 16);
-  EXPECT_EQ(example.plaintext, fips197::toMatrix(fips197::appendixBPlaintext));
+  EXPECT_EQ(example.deciphers, GetParam().deciphers);
+  EXPECT_EQ(example.published, GetParam().published);
+  EXPECT_EQ(GetParam().deciphers ? example.ciphertext : example.plaintext,
+            fips197::toMatrix(GetParam().block));
+}
+
+constexpr char kAppendixC1Output[] = "69c4e0d8 6a7b0430 d8cdb780 70b4c55a";
+
+INSTANTIATE_TEST_SUITE_P(
+    Blocks, ReadDirection,
+    ::testing::Values(
+        Direction{"NoBlock", {}, false, true, fips197::kTutorialExample.plaintext},
+        Direction{"PublishedCiphertextAlone",
+                  {"--ciphertext", "0a940bb5416ef045f1c39458c653ea5a"},
+                  true,
+                  true,
+                  fips197::kTutorialExample.ciphertext},
+        Direction{"PublishedCiphertextWithItsKey",
+                  {"--ciphertext=0A940BB5 416EF045 F1C39458 C653EA5A", "--key", kCounting},
+                  true,
+                  true,
+                  fips197::kTutorialExample.ciphertext},
+        Direction{"AppendixC1Deciphered",
+                  {"--key", "000102030405060708090a0b0c0d0e0f", "--ciphertext", kAppendixC1Output},
+                  true,
+                  false,
+                  fips197::appendixC1Ciphertext},
+        Direction{"OwnCiphertextWithThePublishedKey",
+                  {"--ciphertext", kAppendixC1Output},
+                  true,
+                  false,
+                  fips197::appendixC1Ciphertext},
+        Direction{"PublishedCiphertextWithAnotherKey",
+                  {"--ciphertext", "0a940bb5416ef045f1c39458c653ea5a", "--key", kAppendixBKey},
+                  true,
+                  false,
+                  fips197::kTutorialExample.ciphertext}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// --detail asks for more working and changes nothing of the example,
+// wherever it stands among the options and in either direction; without it
+// there is none.
+struct DetailCase {
+  const char* name;
+  std::vector<const char*> arguments;  // --detail among them, or not
+};
+
+void PrintTo(const DetailCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class Detail : public ::testing::TestWithParam<DetailCase> {};
+
+Request read(std::vector<const char*> arguments, Example& example) {
+  std::vector<const char*> argv = {"aes-tutorial"};
+  argv.insert(argv.end(), arguments.begin(), arguments.end());
+  argv.push_back(nullptr);
+  char message[kMessageSize];
+  const Request request = readArguments(static_cast<int>(argv.size()) - 1, argv.data(), example,
+                                        message, sizeof message);
+  EXPECT_EQ(request, Request::kRun) << message;
+  return request;
+}
+
+TEST_P(Detail, IsAskedForByItsOptionAlone) {
+  std::vector<const char*> without;
+  for (const char* word : GetParam().arguments) {
+    if (std::string(word) != "--detail") {
+      without.push_back(word);
+    }
+  }
+  const bool asked = without.size() < GetParam().arguments.size();
+  Example example{};
+  Example plain{};
+  ASSERT_EQ(read(GetParam().arguments, example), Request::kRun);
+  ASSERT_EQ(read(without, plain), Request::kRun);
+  EXPECT_EQ(example.detail, asked);
+  EXPECT_FALSE(plain.detail);
+  EXPECT_EQ(example.keyBytes, plain.keyBytes);
+  EXPECT_EQ(keyMatrix(example), keyMatrix(plain));
+  EXPECT_EQ(example.deciphers, plain.deciphers);
+  EXPECT_EQ(example.deciphers ? example.ciphertext : example.plaintext,
+            plain.deciphers ? plain.ciphertext : plain.plaintext);
+  EXPECT_EQ(example.published, plain.published);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Options, Detail,
     ::testing::Values(
-        DetailCase{
-            "First", {"--detail", "--key", kAppendixBKey, "--plaintext", kAppendixBInput}, true},
-        DetailCase{
-            "Between", {"--key", kAppendixBKey, "--detail", "--plaintext", kAppendixBInput}, true},
-        DetailCase{
-            "Last", {"--key", kAppendixBKey, "--plaintext", kAppendixBInput, "--detail"}, true},
-        DetailCase{"NotGiven", {"--key", kAppendixBKey, "--plaintext", kAppendixBInput}, false}),
+        DetailCase{"Alone", {"--detail"}},
+        DetailCase{"First", {"--detail", "--key", kAppendixBKey, "--plaintext", kAppendixBInput}},
+        DetailCase{"Between", {"--key", kAppendixBKey, "--detail", "--plaintext", kAppendixBInput}},
+        DetailCase{"Last", {"--key", kAppendixBKey, "--plaintext", kAppendixBInput, "--detail"}},
+        DetailCase{"Deciphering", {"--ciphertext", kAppendixC1Output, "--detail"}},
+        DetailCase{"NotGiven", {"--key", kAppendixBKey, "--plaintext", kAppendixBInput}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A key of 32, 48 or 64 digits is a key of AES-128, AES-192 or AES-256:

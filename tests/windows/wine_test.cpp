@@ -160,6 +160,38 @@ INSTANTIATE_TEST_SUITE_P(Windows, EveryScreen,
                                            WindowCase{"Window60x20", 60, 20}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A deciphering run, FIPS-197's inverse cipher of Appendix C.1: the same
+// 78 screens as the native program's, and the same end.
+TEST_F(UnderWine, DeciphersAppendixC1AsTheNativeProgramDoes) {
+  const std::vector<std::string> deciphering = {"--key", "000102030405060708090a0b0c0d0e0f",
+                                                "--ciphertext", "69c4e0d86a7b0430d8cdb78070b4c55a"};
+  Options native = tutorial::options();
+  native.arguments = deciphering;
+  Session nativeSession;
+  ASSERT_TRUE(nativeSession.start(native));
+  const RunResult nativeRun = screens::runToEnd(nativeSession);
+  ASSERT_EQ(nativeRun.screens.size(), kPauses + 0u);
+
+  Options options = UnderWine::options();
+  options.arguments.insert(options.arguments.end(), deciphering.begin(), deciphering.end());
+  Session session;
+  ASSERT_TRUE(session.start(options));
+  const RunResult run = screens::runToEnd(session);
+  EXPECT_EQ(screens::describeStatus(run.status), "exit 0");
+  ASSERT_EQ(run.screens.size(), kPauses + 0u);
+  for (int pause = 1; pause <= kPauses; ++pause) {
+    const Screen& screen = run.screens[static_cast<std::size_t>(pause - 1)];
+    const Screen& nativeScreen = nativeRun.screens[static_cast<std::size_t>(pause - 1)];
+    EXPECT_EQ(screen.text(), nativeScreen.text()) << "pause " << pause << "\n"
+                                                  << screen.dump() << nativeScreen.dump();
+    EXPECT_TRUE(sameForegrounds(screen, nativeScreen, pause));
+  }
+  EXPECT_NE(run.screens.back().row(4).find(
+                "     Plain Text  00 11 22 33 44 55 66 77 88 99 AA BB CC DD EE FF"),
+            std::string::npos)
+      << run.screens.back().dump();
+}
+
 // ------------------------------------------------------------ Ctrl+C
 
 // Ctrl+C at a pause ends the program with STATUS_CONTROL_C_EXIT, of which
@@ -445,6 +477,12 @@ const CmdExample kCmdExamples[] = {
      "1c1d1e1f\" --plaintext \"00112233 44556677 8899aabb ccddeeff\"",
      {"--key", "00010203 04050607 08090a0b 0c0d0e0f 10111213 14151617 18191a1b 1c1d1e1f",
       "--plaintext", "00112233 44556677 8899aabb ccddeeff"},
+     nullptr},
+    {"AppendixC1Deciphered",
+     "aes-tutorial --key 000102030405060708090a0b0c0d0e0f --ciphertext "
+     "69c4e0d86a7b0430d8cdb78070b4c55a",
+     {"--key", "000102030405060708090a0b0c0d0e0f", "--ciphertext",
+      "69c4e0d86a7b0430d8cdb78070b4c55a"},
      nullptr},
     {"TextToAFile", "aes-tutorial > tutorial.txt < NUL", {}, "tutorial.txt"},
 };

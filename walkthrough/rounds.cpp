@@ -1,0 +1,98 @@
+#include "walkthrough/rounds.hpp"
+
+#include "cipher/round.hpp"
+#include "console/console.hpp"
+#include "walkthrough/screen.hpp"
+
+namespace {
+
+// Under the equation, a bracket from the output column to the worked entry.
+constexpr const char* kBracketSides =
+    "  |                                                         |\n";
+constexpr const char* kBracketFoot =
+    "  |_________________________________________________________|\n";
+
+// The box around entry (3,3) of the grid at (48, 5).
+struct Mark {
+  int x;
+  int y;
+  const char* text;
+};
+
+constexpr Mark kBoxMarks[] = {
+    {59, 11, "|"}, {59, 12, "|"}, {60, 12, "_"}, {61, 12, "_"},
+    {62, 12, "_"}, {63, 11, "|"}, {63, 12, "|"},
+};
+
+}  // namespace
+
+void drawRoundHeader(int r, const char* title) {
+  console::gotoxy(15, 1);
+  console::printf("Round ");
+  console::printf("%d", r);
+  console::printf("%s", title);
+}
+
+void drawFinalRoundHeader(const char* finalRound, const char* title) {
+  console::gotoxy(15, 1);
+  console::printf("%s", finalRound);
+  console::printf("%s", title);
+}
+
+void drawColumnBarGrid(int x0, int y0, const BlockMatrix& m) {
+  for (int i = 0; i < 4; ++i) {
+    for (int j = 0; j < 4; ++j) {
+      console::gotoxy(x0 + 5 * i, y0 + 2 * j);
+      console::printf("| ");
+      console::printf("%02X ", m[j][i]);
+      console::printf("|");
+      if (j != 3) {
+        console::gotoxy(x0 + 5 * i, y0 + 2 * j + 1);
+        console::printf("|");
+        console::gotoxy(x0 + 5 * i + 5, y0 + 2 * j + 1);
+        console::printf("|");
+      }
+    }
+  }
+}
+
+void drawRowRules(int x) {
+  for (int y = 4; y <= 12; y += 2) {
+    console::gotoxy(x, y);
+    console::printf("--------------");
+  }
+}
+
+void drawKeyAddition(BlockMatrix& a, const BlockMatrix& k, std::uint8_t BC) {
+  drawMatrixGrid(10, 5, a);
+  console::printf("\n\n");
+  KeyAddition(a, k, BC);
+  console::gotoxy(28, 8);
+  console::printf("XOR");
+  drawMatrixGrid(35, 5, k);
+  console::gotoxy(52, 8);
+  console::printf("=");
+  drawMatrixGrid(56, 5, a);
+}
+
+void drawBitEquation(char out, const BitMatrix& M, const BitVector& in, std::uint8_t constant) {
+  console::gotoxy(1, 5);
+  for (int k = 0; k < 8; ++k) {
+    // The middle line carries the equals sign and the plus.
+    const bool middle = k == 4;
+    char row[9];
+    for (int n = 0; n < 8; ++n) {
+      row[n] = static_cast<char>('0' + M[k][n]);
+    }
+    row[8] = '\0';
+    console::printf(" |%c%d|%c|%s||", out, k, middle ? '=' : ' ', row);
+    console::printf("%d", in[k]);
+    console::printf("|%c|%d| \n", middle ? '+' : ' ', constant >> k & 1);
+  }
+  console::printf("%s", kBracketSides);
+  console::printf("%s", kBracketFoot);
+  for (const Mark& mark : kBoxMarks) {
+    console::gotoxy(mark.x, mark.y);
+    console::printf("%s", mark.text);
+  }
+}
