@@ -56,3 +56,17 @@ void drawWorkedMixColumnEntry(const BlockMatrix& a) {
   console::gotoxy(1, 16);
   console::printf("          = %s = %02X\n", bits(products[0]).text, products[0]);
 }
+
+void drawInvMixColumnDoublings(const BlockMatrix& a) {
+  const std::uint8_t x = a[0][0];
+  const std::uint8_t twice = xtime(x);
+  const std::uint8_t fourTimes = xtime(twice);
+  const std::uint8_t eightTimes = xtime(fourTimes);
+  console::gotoxy(21, 15);
+  console::printf("     doubling %02X: 02*%02X = %02X, 04*%02X = %02X, 08*%02X = %02X\n", x, x,
+                  twice, x, fourTimes, x, eightTimes);
+  console::gotoxy(1, 16);
+  console::printf(
+      "               0E*%02X = 08*%02X XOR 04*%02X XOR 02*%02X = %02X XOR %02X XOR %02X = %02X\n",
+      x, x, x, x, eightTimes, fourTimes, twice, eightTimes ^ fourTimes ^ twice);
+}

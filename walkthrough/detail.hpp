@@ -14,3 +14,9 @@ bool detailShown();
 // MIX-COLUMN screen: the four products and their XOR, then the doubling that
 // gives the first product. a is the state before the mixing.
 void drawWorkedMixColumnEntry(const BlockMatrix& a);
+
+// In a deciphering run, the first product of the worked InvMixColumns entry
+// (0,0), 0E * x = 08 * x xor 04 * x xor 02 * x, from the three doublings of
+// x: right of the entry's sum on row 15, and on row 16. a is the state
+// before the mixing.
+void drawInvMixColumnDoublings(const BlockMatrix& a);

@@ -119,6 +119,16 @@ const Expansion kPublished = {"Published",
                               fips197::toRoundKeys(fips197::appendixC1RoundKeys),
                               {"--detail"}};
 
+// Appendix C.1 deciphered: the key schedule as in enciphering, then the
+// inverse cipher, whose worked InvMixColumns entry gains its doublings.
+const Expansion kAppendixC1Deciphered = {
+    "Fips197AppendixC1Deciphered",
+    &tutorial::kAes128,
+    4,
+    fips197::toRoundKeys(fips197::appendixC1RoundKeys),
+    {"--key", "000102030405060708090a0b0c0d0e0f", "--ciphertext",
+     "69c4e0d8 6a7b0430 d8cdb780 70b4c55a", "--detail"}};
+
 // A whole run with Enter at every pause, made once per test program.
 const screens::RunResult& runOf(const Expansion& expansion) {
   static std::map<std::string, screens::RunResult> runs;
@@ -270,7 +280,8 @@ TEST_P(AppendixA, ShowsItsRowForEveryMultipleOfNk) {
 }
 
 INSTANTIATE_TEST_SUITE_P(KeySchedule, AppendixA,
-                         testing::Combine(testing::Values(kAppendixA1, kAppendixA2, kAppendixA3),
+                         testing::Combine(testing::Values(kAppendixA1, kAppendixA2, kAppendixA3,
+                                                          kAppendixC1Deciphered),
                                           testing::Range(std::size_t{0}, std::size(kAppendixRows))),
                          [](const auto& info) {
                            return std::string(std::get<0>(info.param).name) + "_" +
@@ -396,18 +407,61 @@ TEST(WorkedMixColumnEntry, TopBitZeroIsTheShiftAlone) {
   EXPECT_EQ(trimmed(screen.row(16)), "          = 11000110 = C6");
 }
 
+// In a deciphering run, the first product of the worked InvMixColumns entry,
+// 0E * x, from the doublings of x: C.1's round[r].ik_add is the column the
+// round mixes.
+std::vector<std::string> doublings(std::uint8_t x) {
+  const std::uint8_t d2 = slowMul(0x02, x);
+  const std::uint8_t d4 = slowMul(0x04, x);
+  const std::uint8_t d8 = slowMul(0x08, x);
+  const std::string X = hex(x);
+  return {"     doubling " + X + ": 02*" + X + " = " + hex(d2) + ", 04*" + X + " = " + hex(d4) +
+              ", 08*" + X + " = " + hex(d8),
+          "               0E*" + X + " = 08*" + X + " XOR 04*" + X + " XOR 02*" + X + " = " +
+              hex(d8) + " XOR " + hex(d4) + " XOR " + hex(d2) + " = " + hex(slowMul(0x0e, x))};
+}
+
+TEST(InvMixColumnDoublings, EveryRoundOfAppendixC1AsComputedSeparately) {
+  const KeySize& size = *kAppendixC1Deciphered.size;
+  for (int r = 1; r < size.rounds; ++r) {
+    SCOPED_TRACE("round " + std::to_string(r));
+    const screens::Screen& screen =
+        atPause(kAppendixC1Deciphered, size.firstRound + 5 * (r - 1) + 4);
+    ASSERT_NE(screen.row(1).find("INV-MIX-COLUMN"), std::string::npos) << screen.dump();
+    const std::uint8_t x = fips197::appendixC1InverseRounds[r - 1].ikAdd[0];
+    const std::vector<std::string> expected = doublings(x);
+    EXPECT_EQ(trimmed(screen.textAt(21, 15, 60)), expected[0]) << screen.dump();
+    EXPECT_EQ(trimmed(screen.row(16)), expected[1]) << screen.dump();
+    // The same product as the entry's own row of products shows.
+    EXPECT_EQ(screen.textAt(19, 14, 2), hex(slowMul(0x0e, x))) << screen.dump();
+  }
+}
+
 // ---------------------------------------------------------------------------
 // Nothing else changes: the same screens in the same number, each cell the
 // same as without --detail but in the added rows, which are blank there.
 
-TEST(DetailScreens, DifferFromTheRunWithoutOnlyInTheAddedRows) {
-  Expansion without = kAppendixA1;
-  without.name = "Fips197AppendixA1WithoutDetail";
-  without.arguments.erase(without.arguments.begin());  // --detail
+class DetailScreens : public testing::TestWithParam<Expansion> {};
+
+TEST_P(DetailScreens, DifferFromTheRunWithoutOnlyInTheAddedRows) {
+  const Expansion& with = GetParam();
+  Expansion without = with;
+  without.name = std::string(with.name) == kAppendixA1.name ? "Fips197AppendixA1WithoutDetail"
+                                                            : "Fips197AppendixC1WithoutDetail";
+  without.arguments.clear();
+  for (const std::string& word : with.arguments) {
+    if (word != "--detail") {
+      without.arguments.push_back(word);
+    }
+  }
+  bool deciphers = false;
+  for (const std::string& word : with.arguments) {
+    deciphers = deciphers || word == "--ciphertext";
+  }
   const screens::RunResult& plain = runOf(without);
-  const screens::RunResult& detailed = runOf(kAppendixA1);
+  const screens::RunResult& detailed = runOf(with);
   ASSERT_EQ(plain.screens.size(), detailed.screens.size());
-  const KeySize& size = *kAppendixA1.size;
+  const KeySize& size = *with.size;
   int changed = 0;
   for (std::size_t n = 0; n < plain.screens.size(); ++n) {
     const int pause = static_cast<int>(n) + 1;
@@ -415,12 +469,14 @@ TEST(DetailScreens, DifferFromTheRunWithoutOnlyInTheAddedRows) {
     const screens::Screen& b = detailed.screens[n];
     const bool firstWord = a.row(2).find(kFirstWordRule) != std::string::npos &&
                            pause < size.keySchedule + size.keySchedScreens;
-    const bool mixColumn =
-        pause >= size.firstRound && pause < size.finalRound && (pause - size.firstRound) % 5 == 3;
+    // MIX-COLUMN is a round's fourth screen, INV-MIX-COLUMN its fifth.
+    const bool mixing = pause >= size.firstRound && pause < size.finalRound &&
+                        (pause - size.firstRound) % 5 == (deciphers ? 4 : 3);
     for (int y = 1; y <= a.rows(); ++y) {
       for (int x = 1; x <= a.columns(); ++x) {
-        const bool added =
-            (firstWord && y >= 8 && y <= 14 && x >= 28) || (mixColumn && y >= 13 && y <= 16);
+        const bool added = (firstWord && y >= 8 && y <= 14 && x >= 28) ||
+                           (mixing && !deciphers && y >= 13 && y <= 16) ||
+                           (mixing && deciphers && ((y == 15 && x >= 21) || y == 16));
         if (added) {
           ASSERT_EQ(a.cell(x, y).character, ' ')
               << "pause " << pause << " (" << x << ", " << y << ")";
@@ -433,10 +489,14 @@ TEST(DetailScreens, DifferFromTheRunWithoutOnlyInTheAddedRows) {
             << "pause " << pause << " (" << x << ", " << y << ")";
       }
     }
-    changed += firstWord || mixColumn ? 1 : 0;
+    changed += firstWord || mixing ? 1 : 0;
   }
   EXPECT_EQ(changed, 10 + 9);  // ten first words, nine column mixings
 }
+
+INSTANTIATE_TEST_SUITE_P(BothDirections, DetailScreens,
+                         testing::Values(kAppendixA1, kAppendixC1Deciphered),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------------------
 // The screens new with --detail, against their goldens.
@@ -462,6 +522,8 @@ const GoldenScreen kGoldenScreens[] = {
     {&kAppendixA3, 11, "detail-appendix-a3-keysched-06", "AppendixA3SboxOnlyWord"},
     {&kAppendixA1, 33, "detail-appendix-b-encrypt-05", "AppendixBRound1MixColumn"},
     {&kPublished, 33, "detail-encrypt-05", "PublishedRound1MixColumn"},
+    // Round 1's INV-MIX-COLUMN screen of Appendix C.1 deciphered.
+    {&kAppendixC1Deciphered, 34, "detail-appendix-c1-decrypt-06", "AppendixC1Round1InvMixColumn"},
 };
 
 class DetailScreen : public testing::TestWithParam<GoldenScreen> {};
