@@ -541,25 +541,34 @@ INSTANTIATE_TEST_SUITE_P(Detail, DetailScreen, testing::ValuesIn(kGoldenScreens)
 // The text to a file: with the cursor moves dropped, every added row stands
 // on a line of its own, or at the end of one after a blank.
 
-TEST(DetailTranscript, EveryAddedRowEndsALineOfItsOwn) {
+// What a whole run on ended input writes to a file.
+std::string textToAFile(const Expansion& expansion) {
   screens::Options options = tutorial::options();
-  options.arguments = kAppendixA1.arguments;
+  options.arguments = expansion.arguments;
   options.input = screens::Input::DevNull;
   options.output = screens::Output::File;
   screens::Session session;
-  ASSERT_TRUE(session.start(options));
-  ASSERT_EQ(screens::describeStatus(session.waitExit()), "exit 0");
-  const std::string text = session.output();
+  if (!session.start(options)) {
+    return "";
+  }
+  EXPECT_EQ(screens::describeStatus(session.waitExit()), "exit 0");
+  return session.output();
+}
 
-  const auto endsALine = [&](const std::string& row) {
-    const std::string line = row + "\n";
-    for (std::size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1)) {
-      if (at == 0 || text[at - 1] == '\n' || text[at - 1] == ' ') {
-        return true;
-      }
+// row ends a line of text, and starts it or follows a blank.
+bool endsALine(const std::string& text, const std::string& row) {
+  const std::string line = row + "\n";
+  for (std::size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1)) {
+    if (at == 0 || text[at - 1] == '\n' || text[at - 1] == ' ') {
+      return true;
     }
-    return false;
-  };
+  }
+  return false;
+}
+
+TEST(DetailTranscript, EveryAddedRowEndsALineOfItsOwn) {
+  const std::string text = textToAFile(kAppendixA1);
+  const auto endsALine = [&](const std::string& row) { return ::endsALine(text, row); };
   const auto padded = [](const Row& row) {
     std::string label = row.label;
     label.resize(22, ' ');
@@ -579,6 +588,16 @@ TEST(DetailTranscript, EveryAddedRowEndsALineOfItsOwn) {
     }
   }
   EXPECT_EQ(screens::occurrences(text, tutorial::kPrompt), tutorial::kPauses - 1);
+}
+
+TEST(DetailTranscript, DoublingsOfADecipheringRunEndLinesOfTheirOwn) {
+  const std::string text = textToAFile(kAppendixC1Deciphered);
+  for (int r = 1; r < 10; ++r) {
+    for (std::string row : doublings(fips197::appendixC1InverseRounds[r - 1].ikAdd[0])) {
+      row.erase(0, row.find_first_not_of(' '));
+      EXPECT_TRUE(endsALine(text, row)) << "round " << r << ": \"" << row << "\"";
+    }
+  }
 }
 
 }  // namespace
