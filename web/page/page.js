@@ -327,7 +327,7 @@
   // mostly across, that selects nothing. A slower one, or one that ends
   // with text selected, is the selection's (a long press that selects a
   // byte, then a drag that takes more); two fingers are a pinch.
-  const kSwipeTime = 600;
+  const kSwipeTime = 1000;
   let touchStart = null;
   box.addEventListener("touchstart", (event) => {
     touchStart = event.touches.length === 1 ? { touch: event.touches[0], at: event.timeStamp } : null;

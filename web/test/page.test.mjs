@@ -161,7 +161,7 @@ describe("touch, on a phone", { concurrency: true }, () => {
       assert.equal((await state(page)).screen, 10, "a stroke that leaves a selection moves no screen");
       assert.equal(await page.evaluate(() => document.getSelection().toString()), "W[i] = W[i-4] xor W[i-1]");
       await page.evaluate(() => document.getSelection().removeAllRanges());
-      await swipe(page, context, 0.8, 0.2, { hold: 800 });
+      await swipe(page, context, 0.8, 0.2, { hold: 1500 });
       await settle(page);
       assert.equal((await state(page)).screen, 10, "a slow stroke moves no screen");
       await swipe(page, context, 0.8, 0.2);
