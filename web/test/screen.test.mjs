@@ -19,7 +19,9 @@ async function heldPage(address) {
   await page.route(/\/(aes-tutorial|parts|address|program|form|page)\.js$/, (route) =>
     released ? route.continue() : held.push(route),
   );
-  await page.goto(server.url + address);
+  // Not waiting for the load event: the page may ask for its scripts
+  // before it, and the load then waits for them.
+  await page.goto(server.url + address, { waitUntil: "commit" });
   // A frame painted, and the scripts asked for: the page has done all it
   // does without them.
   await page.waitForFunction(() => document.querySelectorAll("script[src]").length === 6);
