@@ -19,11 +19,16 @@ import {
 import {
   appendixB,
   appendixBAddress,
+  appendixCPlaintext,
   asShown,
   boxFaults,
+  boxLabels,
   choice,
+  choose,
   chosen,
   compact,
+  direction,
+  directionOf,
   form,
   gridAt,
   publishedExamples,
@@ -56,7 +61,9 @@ describe("the form", { concurrency: true }, () => {
       test(name, () =>
         withPage({ address: "#screen-10" }, async (page) => {
           await shown(page, 10);
-          const field = form(page).getByLabel(box === "key" ? "Key" : "Plaintext");
+          // A ciphertext's box is shown once Decipher is chosen.
+          if (box === "ciphertext") await choose(page, "Decipher");
+          const field = form(page).getByLabel(boxLabels[box]);
           await field.fill(value);
           await form(page).getByRole("button", { name: "Start" }).click();
           const said = page.locator(`#${box}-message`);
@@ -67,6 +74,7 @@ describe("the form", { concurrency: true }, () => {
           assert.equal(await said.getAttribute("role"), "alert", "announced");
           assert.equal(await focused(page), box, "the box to mend has the focus");
           const other = box === "key" ? "plaintext" : "key";
+          assert.equal(await direction(page), directionOf(box));
           assert.equal(await page.locator(`#${other}-message`).textContent(), "");
           assert.equal(await page.locator(`#${other}`).getAttribute("aria-invalid"), null);
           // The tutorial as it was: the same run on the same screen.
@@ -74,9 +82,11 @@ describe("the form", { concurrency: true }, () => {
           assert.deepEqual([now.arguments, now.screen, now.pauses, await draws(page)], [[], 10, 10, 1]);
           assert.ok(page.url().endsWith("#screen-10"), page.url());
           // Mended, it starts.
-          await field.fill(box === "key" ? appendixB.key : appendixB.plaintext);
+          const mended = { key: appendixB.key, plaintext: appendixB.plaintext, ciphertext: appendixB.output };
+          await field.fill(mended[box]);
           await field.press("Enter");
           await shown(page, 1);
+          assert.equal((await state(page)).arguments[2], `--${box === "key" ? "plaintext" : box}`);
           assert.equal(await said.textContent(), "");
           assert.equal(await field.getAttribute("aria-invalid"), null);
           assert.equal(await field.getAttribute("aria-describedby"), null);
@@ -109,6 +119,77 @@ describe("the form", { concurrency: true }, () => {
         }));
     }
   });
+
+  // What the boxes of a direction hold, and which of the blocks' boxes is
+  // shown.
+  const deciphering = (page) =>
+    Promise.all([
+      ...["Key", "Ciphertext"].map((label) => form(page).getByLabel(label).inputValue()),
+      ...["Plaintext", "Ciphertext"].map((label) => form(page).getByLabel(label).isVisible()),
+    ]);
+
+  const decipherFillsIn = "deciphering, every published example of the list fills in its key and ciphertext, and Start runs it";
+  describe(decipherFillsIn, { concurrency: true }, () => {
+    for (const [name, key, , ciphertext] of publishedExamples) {
+      test(name, () =>
+        withPage({ address: `#screen-10${appendixBAddress}` }, async (page) => {
+          await shown(page, 10);
+          await choose(page, "Decipher");
+          await choice(page).selectOption({ label: name });
+          assert.deepEqual(await deciphering(page), [key, ciphertext, false, true]);
+          await form(page).getByRole("button", { name: "Start" }).click();
+          await shownWith(page, ["--key", key, "--ciphertext", ciphertext], 1);
+          assert.equal(await chosen(page), name);
+          // Even the published example deciphered names both values.
+          const address = `#screen-1&key=${compact(key)}&ciphertext=${compact(ciphertext)}`;
+          assert.ok(page.url().endsWith(address), `${page.url()}, not ${address}`);
+          const back = form(page).getByRole("button", { name: "Back to the tutorial's own example" });
+          assert.equal(await back.isVisible(), true);
+        }));
+    }
+  });
+
+  test("Decipher with FIPS-197 C.3 from the form runs the inverse cipher to its plaintext", () =>
+    withPage({ address: "#screen-10" }, async (page) => {
+      await shown(page, 10);
+      const [name, key, , ciphertext] = publishedExamples[4];
+      await choose(page, "Decipher");
+      await choice(page).selectOption({ label: name });
+      await form(page).getByLabel("Ciphertext").press("Enter");
+      await shownWith(page, ["--key", key, "--ciphertext", ciphertext], 1);
+      assert.equal(await page.locator("#place").textContent(), "Screen 1 of 104 Introduction");
+      assert.equal(await direction(page), "Decipher");
+      assert.deepEqual(await deciphering(page), [key, ciphertext, false, true]);
+      await page.getByRole("navigation", { name: "Contents" }).getByRole("link", { name: "Results" }).click();
+      await shown(page, 104);
+      assert.equal((await readScreen(page)).rows[3], `     Plain Text  ${asShown(appendixCPlaintext)}`);
+      assert.equal(await page.locator("#place").textContent(), "Screen 104 of 104 Results");
+    }));
+
+  test("switching the direction keeps the key, and the list's example fills in the block of the new one", () =>
+    withPage({ address: "#screen-10" }, async (page) => {
+      await shown(page, 10);
+      const enciphering = (p) =>
+        Promise.all([
+          ...["Key", "Plaintext"].map((label) => form(p).getByLabel(label).inputValue()),
+          ...["Plaintext", "Ciphertext"].map((label) => form(p).getByLabel(label).isVisible()),
+        ]);
+      // One's own key: kept, and the tutorial's own ciphertext beside it.
+      await form(page).getByLabel("Key").fill(appendixB.key);
+      await choose(page, "Decipher");
+      assert.deepEqual(await deciphering(page), [appendixB.key, publishedExamples[0][3], false, true], "own key");
+      assert.equal(await chosen(page), "Choose one");
+      // A published example, in one direction and then the other.
+      const [name, key, plaintext, ciphertext] = publishedExamples[2];
+      await choice(page).selectOption({ label: name });
+      await choose(page, "Encipher");
+      assert.deepEqual(await enciphering(page), [key, plaintext, true, false], `${name} enciphered`);
+      await choose(page, "Decipher");
+      assert.deepEqual(await deciphering(page), [key, ciphertext, false, true], `${name} deciphered`);
+      assert.equal(await chosen(page), name);
+      // Switching starts nothing.
+      assert.deepEqual([(await state(page)).arguments, (await state(page)).screen], [[], 10]);
+    }));
 
   test("typing in a box after choosing an example puts the list back to none, and choosing it again fills it in", () =>
     withPage({ address: "#screen-10" }, async (page) => {
@@ -233,17 +314,20 @@ describe("the form", { concurrency: true }, () => {
       assert.equal(await focused(page), "key", "a tap on a box gives it the keyboard");
     }));
 
-  for (const [size, viewport] of [
-    ["desktop", desktop],
-    ["phone", phone],
+  for (const [size, viewport, chosenDirection, block] of [
+    ["desktop", desktop, "Encipher", "plaintext"],
+    ["phone", phone, "Encipher", "plaintext"],
+    ["desktop, deciphering", desktop, "Decipher", "ciphertext"],
+    ["phone, deciphering", phone, "Decipher", "ciphertext"],
   ]) {
     test(`axe finds nothing with the form's messages and the address's, ${size}`, () =>
       withPage({ ...viewport, address: "#screen-31&key=00" }, async (page) => {
         await shown(page, 31);
+        await choose(page, chosenDirection);
         await form(page).getByLabel("Key").fill("2b7e1516 28aed2a6 abf7158g 09cf4f3c");
-        await form(page).getByLabel("Plaintext").fill("");
+        await form(page).getByLabel(boxLabels[block]).fill("");
         await form(page).getByRole("button", { name: "Start" }).click();
-        await page.waitForFunction(() => document.getElementById("plaintext-message").textContent !== "");
+        await page.waitForFunction((id) => document.getElementById(id).textContent !== "", `${block}-message`);
         assert.equal(await page.locator("#address-fault").isVisible(), true);
         assert.deepEqual(await axeViolations(page), []);
       }));
