@@ -159,9 +159,18 @@ describe("an address with one's own example", { concurrency: true }, () => {
           chosen(page),
         ]);
       assert.deepEqual(await enciphering(), ["Encipher", plaintext, true, false, c3], "an enciphering address typed in");
+      // The contents name the direction too, though the parts begin where
+      // they did.
+      const group = () =>
+        page
+          .getByRole("navigation", { name: "Contents" })
+          .locator("#contents > li:has(ol)")
+          .evaluate((item) => item.firstChild.textContent);
+      assert.equal(await group(), "Encryption");
       await page.goBack();
       await shownWith(page, ["--key", compact(key), "--ciphertext", compact(ciphertext)], 12);
       assert.deepEqual(await deciphering(page), c3Deciphering, "back in history");
+      assert.equal(await group(), "Decryption");
       await page.goBack();
       await shownWith(page, [], 10);
       assert.deepEqual(await enciphering(), ["Encipher", tutorialExample, true, false, publishedExamples[0][0]], "back again");
