@@ -129,12 +129,13 @@ const tutorialForm = (() => {
     });
   }
 
-  // Another direction: the same key, and the block of the example chosen
-  // in the list, if any; what was said of the other block goes with it.
+  // Another direction: the same key, and its block's box, which holds the
+  // same published example's block when the list names one (the list and
+  // show() fill in both blocks); what was said of the other block goes
+  // with it.
   for (const radio of form.elements.direction) {
     radio.addEventListener("change", () => {
       const other = block() === "plaintext" ? "ciphertext" : "plaintext";
-      if (kExamples[choice.value] !== undefined) boxes[block()].value = valuesOf(choice.value)[block()];
       showDirection();
       say(other, null);
       formMessage.textContent = "";
