@@ -112,3 +112,9 @@ std::uint8_t mul(std::uint8_t a, std::uint8_t b) {
   // The exponents add up to at most 508; 03^255 = 1 folds the sum back.
   return Alogtable[(Logtable[a] + Logtable[b]) % 255];
 }
+
+std::uint8_t xtime(std::uint8_t b) {
+  // x^8 taken modulo x^8 + x^4 + x^3 + x + 1 is x^4 + x^3 + x + 1, 1B.
+  const std::uint8_t shifted = static_cast<std::uint8_t>(b << 1);
+  return (b & 0x80) != 0 ? static_cast<std::uint8_t>(shifted ^ 0x1b) : shifted;
+}

@@ -18,3 +18,6 @@ extern const std::array<std::uint32_t, 30> rcon;
 
 // The product of a and b in GF(2^8) modulo x^8 + x^4 + x^3 + x + 1.
 std::uint8_t mul(std::uint8_t a, std::uint8_t b);
+// The product of b and 02, the doubling: a shift to the left, reduced by
+// XOR 1B when the bit shifted out was set.
+std::uint8_t xtime(std::uint8_t b);

@@ -7,6 +7,7 @@
 #include "cipher/tables.hpp"
 #include "console/console.hpp"
 #include "walkthrough/bits.hpp"
+#include "walkthrough/detail.hpp"
 #include "walkthrough/rounds.hpp"
 #include "walkthrough/screen.hpp"
 
@@ -210,6 +211,9 @@ void drawInvMixColumnScreen(BlockMatrix& a, int r, std::uint8_t BC) {
   drawColumnBarGrid(10, 5, a);
   console::printf("\n\n");
   drawWorkedEntryTerms(a);
+  if (detailShown()) {
+    drawInvMixColumnDoublings(a);
+  }
   InvMixColumn(a, BC);
   console::gotoxy(32, 8);
   console::printf("InvMix(a[j]) =");

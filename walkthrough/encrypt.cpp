@@ -7,6 +7,7 @@
 #include "cipher/tables.hpp"
 #include "console/console.hpp"
 #include "walkthrough/bits.hpp"
+#include "walkthrough/detail.hpp"
 #include "walkthrough/rounds.hpp"
 #include "walkthrough/screen.hpp"
 
@@ -171,6 +172,9 @@ void drawMixColumnScreen(BlockMatrix& a, int r, std::uint8_t BC) {
   drawRoundHeader(r, "          MIX-COLUMN \n");
   drawColumnBarGrid(10, 5, a);
   console::printf("\n\n");
+  if (detailShown()) {
+    drawWorkedMixColumnEntry(a);
+  }
   MixColumn(a, BC);
   console::gotoxy(32, 8);
   console::printf("MixCol(a[j]) =");

@@ -1,10 +1,13 @@
 #include "walkthrough/keysched.hpp"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 
 #include "cipher/tables.hpp"
 #include "console/console.hpp"
+#include "walkthrough/detail.hpp"
 #include "walkthrough/screen.hpp"
 
 namespace {
@@ -395,6 +398,74 @@ void drawXorWordsScreen(KeyMatrix& tk, const KeySize& size, const PassScreen& sc
   }
 }
 
+// ---------------------------------------------------------------------------
+// More working (--detail): FIPS-197 Appendix A's rows for the word a screen
+// derived, in the free block right of its bytes.
+
+using Word = std::array<std::uint8_t, 4>;
+
+Word wordOf(const RoundKeyArray& W, int n) {
+  return {W[n / BC][0][n % BC], W[n / BC][1][n % BC], W[n / BC][2][n % BC], W[n / BC][3][n % BC]};
+}
+
+// Rows from row 8: the label from column 30, the word's bytes from column
+// 52. Each row is one printf that starts with blanks and ends in a line
+// break, so that in the text to a file it stands on a line of its own.
+void drawAppendixRow(int row, const char* label, const Word& w) {
+  console::gotoxy(28, 8 + row);
+  console::printf("  %-22s%02X %02X %02X %02X\n", label, w[0], w[1], w[2], w[3]);
+}
+
+struct Label {
+  char text[24];
+};
+
+Label label(const char* format, int n) {
+  Label out{};
+  std::snprintf(out.text, sizeof out.text, format, n);
+  return out;
+}
+
+// Word t, the first of a pass, as the Appendix tabulates it. W holds the
+// words the screen read and made; the steps between are worked out for
+// display in the Appendix's order, which takes the round constant before
+// the XOR with W[t-Nk].
+void drawAppendixFirstWordRows(const RoundKeyArray& W, int KC, int t) {
+  const Word temp = wordOf(W, t - 1);
+  const Word rotated = {temp[1], temp[2], temp[3], temp[0]};
+  Word substituted;
+  for (int i = 0; i < 4; ++i) {
+    substituted[i] = S[rotated[i]];
+  }
+  // The text numbers the constants from 1: Rcon[1] is rcon[0].
+  const int k = t / KC;
+  const Word constant = {static_cast<std::uint8_t>(rcon[k - 1]), 0, 0, 0};
+  Word withConstant;
+  for (int i = 0; i < 4; ++i) {
+    withConstant[i] = substituted[i] ^ constant[i];
+  }
+  drawAppendixRow(0, label("temp = W[%d]", t - 1).text, temp);
+  drawAppendixRow(1, "After RotWord()", rotated);
+  drawAppendixRow(2, "After SubWord()", substituted);
+  drawAppendixRow(3, label("Rcon[%d]", k).text, constant);
+  drawAppendixRow(4, "After XOR with Rcon", withConstant);
+  drawAppendixRow(5, label("w[i-Nk] = W[%d]", t - KC).text, wordOf(W, t - KC));
+  drawAppendixRow(6, label("w[i] = W[%d]", t).text, wordOf(W, t));
+}
+
+// Word n = t + 4 of a pass of eight: the S-box alone, four rows.
+void drawAppendixSubByteWordRows(const RoundKeyArray& W, int KC, int n) {
+  const Word temp = wordOf(W, n - 1);
+  Word substituted;
+  for (int i = 0; i < 4; ++i) {
+    substituted[i] = S[temp[i]];
+  }
+  drawAppendixRow(0, label("temp = W[%d]", n - 1).text, temp);
+  drawAppendixRow(1, "After SubWord()", substituted);
+  drawAppendixRow(2, label("w[i-Nk] = W[%d]", n - KC).text, wordOf(W, n - KC));
+  drawAppendixRow(3, label("w[i] = W[%d]", n).text, wordOf(W, n));
+}
+
 // One screen of a pass: the words it derives go into W at once, and the
 // round key they complete, if any, is shown whole on row 20.
 void drawPassScreen(KeyMatrix& tk, RoundKeyArray& W, const KeySize& size, const PassScreen& screen,
@@ -411,6 +482,11 @@ void drawPassScreen(KeyMatrix& tk, RoundKeyArray& W, const KeySize& size, const 
       break;
   }
   storeWords(W, tk, screen.first, screen.count, size.ROUNDS, t);
+  if (detailShown() && screen.derivation == Derivation::kFirstWord) {
+    drawAppendixFirstWordRows(W, size.KC, t);
+  } else if (detailShown() && screen.derivation == Derivation::kSubByteWord) {
+    drawAppendixSubByteWordRows(W, size.KC, t + screen.first);
+  }
   for (int n = t + screen.first; n < t + screen.first + screen.count; ++n) {
     if (n % BC == BC - 1) {
       drawRoundKeyLine(20, n / BC, W[n / BC]);

@@ -7,6 +7,7 @@
 #include "console/console.hpp"
 #include "walkthrough/arguments.hpp"
 #include "walkthrough/decrypt.hpp"
+#include "walkthrough/detail.hpp"
 #include "walkthrough/encrypt.hpp"
 #include "walkthrough/intro.hpp"
 #include "walkthrough/keysched.hpp"
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
   BlockMatrix A = example.deciphers ? example.ciphertext : example.plaintext;
   RoundKeyArray W;
 
+  setDetail(example.detail);
   console::attachStandardStreams();
   showIntroduction(example);
 

@@ -14,6 +14,7 @@ constexpr char kVersion[] = AES_TUTORIAL_VERSION;
 
 constexpr char kHelp[] =
     "Usage: aes-tutorial [--key HEX] [--plaintext HEX | --ciphertext HEX]\n"
+    "                    [--detail]\n"
     "       aes-tutorial -h | --help\n"
     "       aes-tutorial --version\n"
     "\n"
@@ -29,6 +30,9 @@ constexpr char kHelp[] =
     "  --plaintext HEX  the block to encipher: 32 hex digits, 128 bits\n"
     "  --ciphertext HEX\n"
     "                   the block to decipher instead: 32 hex digits, 128 bits\n"
+    "  --detail         show more working: FIPS-197 Appendix A's rows on the key\n"
+    "                   schedule's screens, and each MixColumns or InvMixColumns\n"
+    "                   entry worked out with its doublings\n"
     "  -h, --help       print this help and exit (on Windows, -? and /? too)\n"
     "  --version        print the version and exit\n"
     "\n"
@@ -332,7 +336,7 @@ struct Words {
 
 // ------------------------------------------------------------ the options
 
-enum class Kind { kKey, kPlaintext, kCiphertext, kHelp, kVersion };
+enum class Kind { kKey, kPlaintext, kCiphertext, kHelp, kVersion, kDetail };
 
 struct Option {
   const char* name;
@@ -347,6 +351,8 @@ constexpr Option kOptions[] = {
     {"--help", Kind::kHelp},
     {"-h", Kind::kHelp},  // as most programs take it
     {"--version", Kind::kVersion},
+    // More working on the screens; no value.
+    {"--detail", Kind::kDetail},
 };
 // clang-format on
 
@@ -453,6 +459,16 @@ Request readArguments(int argc, const char* const* argv, Example& example, char*
         return fault(message, "%s: takes no value", option->name);
       }
       return option->kind == Kind::kHelp ? Request::kHelp : Request::kVersion;
+    }
+    if (option->kind == Kind::kDetail) {
+      if (equals != nullptr) {
+        return fault(message, "%s: takes no value", option->name);
+      }
+      if (example.detail) {
+        return fault(message, "%s: given twice", option->name);
+      }
+      example.detail = true;
+      continue;
     }
     const int kind = option->kind == Kind::kKey ? 0 : option->kind == Kind::kPlaintext ? 1 : 2;
     bool& seen = given[kind];

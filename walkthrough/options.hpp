@@ -1,7 +1,7 @@
 // The command line: the example a run teaches, or a request for the help,
 // the version, or a usage error.
 //
-//   aes-tutorial [--key HEX] [--plaintext HEX | --ciphertext HEX]
+//   aes-tutorial [--key HEX] [--plaintext HEX | --ciphertext HEX] [--detail]
 //   aes-tutorial --help
 //   aes-tutorial --version
 #pragma once
@@ -28,6 +28,7 @@ struct Example {
   bool plaintextGiven;     // --plaintext was on the command line
   bool deciphers;          // --ciphertext given: the run walks the inverse cipher
   BlockMatrix ciphertext;  // column by column; read only when deciphers
+  bool detail;             // --detail: more working shown on the screens
 };
 
 enum class Request { kRun, kHelp, kVersion, kUsageError };

@@ -81,6 +81,28 @@ TEST(Mul, MatchesShiftAndAddForAllPairs) {
   }
 }
 
+// ---- xtime -------------------------------------------------------------------
+
+TEST(Xtime, DoublesAsTheStandardsExample) {
+  // FIPS-197, Section 4.2.1: {57} doubled again and again, and {57} * {13}
+  // as the sum of the doublings for the bits 01, 02 and 10 of {13}.
+  EXPECT_EQ(xtime(0x57), 0xae);
+  EXPECT_EQ(xtime(0xae), 0x47);
+  EXPECT_EQ(xtime(0x47), 0x8e);
+  EXPECT_EQ(xtime(0x8e), 0x07);
+  EXPECT_EQ(0x57 ^ xtime(0x57) ^ xtime(xtime(xtime(xtime(0x57)))), 0xfe);
+}
+
+TEST(Xtime, DoublingXors1BWhenTheTopBitWasSet) {
+  EXPECT_EQ(xtime(0x80), 0x1b);
+  EXPECT_EQ(xtime(0xd4), 0xb3);  // FIPS-197, Appendix B: 02 * d4 in round 1
+  EXPECT_EQ(xtime(0x63), 0xc6);  // top bit 0: the shift alone
+  for (int x = 0; x < 256; x++) {
+    const auto b = static_cast<std::uint8_t>(x);
+    EXPECT_EQ(xtime(b), slowMul(b, 0x02)) << std::hex << x;
+  }
+}
+
 // ---- Logarithm tables --------------------------------------------------------
 
 TEST(Alogtable, HoldsThePowersOfThree) {

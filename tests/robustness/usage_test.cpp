@@ -188,8 +188,8 @@ TEST(Help, TellsEveryOptionAndAnExampleToCopy) {
   const std::string help = screens::printedText(bytes);
   EXPECT_EQ(help.substr(0, kUsageLine.size()), kUsageLine);
   for (const char* line :
-       {"\n  --key HEX ", "\n  --plaintext HEX ", "\n  --ciphertext HEX\n", "\n  -h, --help ",
-        "\n  --version ", "same option twice", " Ctrl+C to leave before the end",
+       {"\n  --key HEX ", "\n  --plaintext HEX ", "\n  --ciphertext HEX\n", "\n  --detail ",
+        "\n  -h, --help ", "\n  --version ", "same option twice", " Ctrl+C to leave before the end",
         "--plaintext and --ciphertext together"}) {
     EXPECT_NE(help.find(line), std::string::npos) << "no \"" << line << "\" in\n" << help;
   }

@@ -158,6 +158,64 @@ INSTANTIATE_TEST_SUITE_P(
                   fips197::kTutorialExample.ciphertext}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// --detail asks for more working and changes nothing of the example,
+// wherever it stands among the options and in either direction; without it
+// there is none.
+struct DetailCase {
+  const char* name;
+  std::vector<const char*> arguments;  // --detail among them, or not
+};
+
+void PrintTo(const DetailCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class Detail : public ::testing::TestWithParam<DetailCase> {};
+
+Request read(std::vector<const char*> arguments, Example& example) {
+  std::vector<const char*> argv = {"aes-tutorial"};
+  argv.insert(argv.end(), arguments.begin(), arguments.end());
+  argv.push_back(nullptr);
+  char message[kMessageSize];
+  const Request request = readArguments(static_cast<int>(argv.size()) - 1, argv.data(), example,
+                                        message, sizeof message);
+  EXPECT_EQ(request, Request::kRun) << message;
+  return request;
+}
+
+TEST_P(Detail, IsAskedForByItsOptionAlone) {
+  std::vector<const char*> without;
+  for (const char* word : GetParam().arguments) {
+    if (std::string(word) != "--detail") {
+      without.push_back(word);
+    }
+  }
+  const bool asked = without.size() < GetParam().arguments.size();
+  Example example{};
+  Example plain{};
+  ASSERT_EQ(read(GetParam().arguments, example), Request::kRun);
+  ASSERT_EQ(read(without, plain), Request::kRun);
+  EXPECT_EQ(example.detail, asked);
+  EXPECT_FALSE(plain.detail);
+  EXPECT_EQ(example.keyBytes, plain.keyBytes);
+  EXPECT_EQ(keyMatrix(example), keyMatrix(plain));
+  EXPECT_EQ(example.deciphers, plain.deciphers);
+  EXPECT_EQ(example.deciphers ? example.ciphertext : example.plaintext,
+            plain.deciphers ? plain.ciphertext : plain.plaintext);
+  EXPECT_EQ(example.published, plain.published);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, Detail,
+    ::testing::Values(
+        DetailCase{"Alone", {"--detail"}},
+        DetailCase{"First", {"--detail", "--key", kAppendixBKey, "--plaintext", kAppendixBInput}},
+        DetailCase{"Between", {"--key", kAppendixBKey, "--detail", "--plaintext", kAppendixBInput}},
+        DetailCase{"Last", {"--key", kAppendixBKey, "--plaintext", kAppendixBInput, "--detail"}},
+        DetailCase{"Deciphering", {"--ciphertext", kAppendixC1Output, "--detail"}},
+        DetailCase{"NotGiven", {"--key", kAppendixBKey, "--plaintext", kAppendixBInput}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // A key of 32, 48 or 64 digits is a key of AES-128, AES-192 or AES-256:
 // its bytes go column by column into 4, 6 or 8 columns, and the columns
 // past them stay zero.

@@ -1,0 +1,72 @@
+#include "walkthrough/detail.hpp"
+
+#include <cstdint>
+
+#include "cipher/tables.hpp"
+#include "console/console.hpp"
+
+namespace {
+
+bool shown = false;
+
+// A byte's eight bits, the most significant first, as the text of a row.
+struct Bits {
+  char text[9];
+};
+
+Bits bits(std::uint8_t b) {
+  Bits out{};
+  for (int k = 0; k < 8; ++k) {
+    out.text[k] = (b >> (7 - k) & 1) != 0 ? '1' : '0';
+  }
+  return out;
+}
+
+}  // namespace
+
+void setDetail(bool on) {
+  shown = on;
+}
+
+bool detailShown() {
+  return shown;
+}
+
+// Each added row is one printf that ends in a line break and starts with a
+// blank, so that in the text to a file it stands on a line of its own.
+void drawWorkedMixColumnEntry(const BlockMatrix& a) {
+  // Row 0 of c(x)'s matrix: the coefficients that meet rows 0 to 3 of a
+  // column. The first product is a doubling, worked out below.
+  const std::uint8_t x = a[0][0];
+  const std::uint8_t products[4] = {xtime(x), mul(0x03, a[1][0]), mul(0x01, a[2][0]),
+                                    mul(0x01, a[3][0])};
+  const std::uint8_t entry = products[0] ^ products[1] ^ products[2] ^ products[3];
+  console::gotoxy(1, 13);
+  console::printf(" B[0,0] = 02 * %02X  xor  03 * %02X  xor  01 * %02X  xor  01 * %02X\n", a[0][0],
+                  a[1][0], a[2][0], a[3][0]);
+  console::gotoxy(1, 14);
+  console::printf("        =   %02X     xor    %02X     xor    %02X     xor    %02X     =  %02X\n",
+                  products[0], products[1], products[2], products[3], entry);
+
+  const bool topBit = (x & 0x80) != 0;
+  console::gotoxy(1, 15);
+  console::printf(" 02 * %02X: %s shifted left = %s, top bit was %d: %s\n", x, bits(x).text,
+                  bits(static_cast<std::uint8_t>(x << 1)).text, topBit ? 1 : 0,
+                  topBit ? "xor 00011011" : "no xor");
+  console::gotoxy(1, 16);
+  console::printf("          = %s = %02X\n", bits(products[0]).text, products[0]);
+}
+
+void drawInvMixColumnDoublings(const BlockMatrix& a) {
+  const std::uint8_t x = a[0][0];
+  const std::uint8_t twice = xtime(x);
+  const std::uint8_t fourTimes = xtime(twice);
+  const std::uint8_t eightTimes = xtime(fourTimes);
+  console::gotoxy(21, 15);
+  console::printf("     doubling %02X: 02*%02X = %02X, 04*%02X = %02X, 08*%02X = %02X\n", x, x,
+                  twice, x, fourTimes, x, eightTimes);
+  console::gotoxy(1, 16);
+  console::printf(
+      "               0E*%02X = 08*%02X XOR 04*%02X XOR 02*%02X = %02X XOR %02X XOR %02X = %02X\n",
+      x, x, x, x, eightTimes, fourTimes, twice, eightTimes ^ fourTimes ^ twice);
+}

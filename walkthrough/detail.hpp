@@ -1,0 +1,22 @@
+// More working on request (--detail): rows a few screens add for a learner
+// who checks the tutorial by hand against FIPS-197. A run without it shows
+// none of them.
+#pragma once
+
+#include "cipher/block.hpp"
+
+// Whether the screens show the added rows. main sets it once, before the
+// walks; the screens only read it.
+void setDetail(bool on);
+bool detailShown();
+
+// Entry (0,0) of the column mixing of a, worked out in rows 13 to 16 of the
+// MIX-COLUMN screen: the four products and their XOR, then the doubling that
+// gives the first product. a is the state before the mixing.
+void drawWorkedMixColumnEntry(const BlockMatrix& a);
+
+// In a deciphering run, the first product of the worked InvMixColumns entry
+// (0,0), 0E * x = 08 * x xor 04 * x xor 02 * x, from the three doublings of
+// x: right of the entry's sum on row 15, and on row 16. a is the state
+// before the mixing.
+void drawInvMixColumnDoublings(const BlockMatrix& a);
