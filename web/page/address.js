@@ -3,12 +3,14 @@
 //   #screen-31                             screen 31 of the published example
 //   #screen-31&key=HEX&plaintext=HEX       screen 31 of one's own example
 //   #screen-31&key=HEX&ciphertext=HEX      screen 31 of a block deciphered
+//   #screen-31&detail                      ... with more working shown
 // An example is a key and a plaintext or a ciphertext as the program's
 // arguments take them (null: not given, the published bytes); one with a
 // ciphertext deciphers. In an address they are written without the blanks
 // the program ignores, in lower case; a deciphering run's address always
 // names its key and its ciphertext, even the published ones, since the
-// bare address is the published example enciphered.
+// bare address is the published example enciphered. An example run with
+// more working (the program's --detail) has &detail at the end.
 "use strict";
 
 const tutorialAddress = (() => {
@@ -20,15 +22,17 @@ const tutorialAddress = (() => {
   // space separators, which a value copied from a PDF may hold.
   const kBlanks = /[ \t\n\v\f\r\u00a0\u1680\u2000-\u200a\u202f\u205f\u3000]/g;
   const compact = (value) => value.replace(kBlanks, "").toLowerCase();
-  const published = () => ({ key: null, plaintext: null, ciphertext: null });
+  const published = (detail = false) => ({ key: null, plaintext: null, ciphertext: null, detail });
   const deciphers = (example) => example.ciphertext !== null;
   const isPublished = (example) =>
     !deciphers(example) &&
     [example.key, example.plaintext].every((value) => value === null || compact(value) === kPublished);
   const valueOf = (example, name) => compact(example[name] ?? kDefaults[name]);
-  // The same run: the same direction and the same bytes.
+  // The same run: the same direction, the same bytes, and more working or
+  // not.
   const same = (a, b) =>
     deciphers(a) === deciphers(b) &&
+    a.detail === b.detail &&
     ["key", deciphers(a) ? "ciphertext" : "plaintext"].every((name) => valueOf(a, name) === valueOf(b, name));
 
   // What an address names: { screen, example, fault }. The screen is 1
@@ -41,6 +45,10 @@ const tutorialAddress = (() => {
     const example = published();
     const refused = (fault) => ({ screen, example: published(), fault });
     for (const field of fields) {
+      if (field === "detail" && !example.detail) {
+        example.detail = true;
+        continue;
+      }
       const [, name, value] = /^(key|plaintext|ciphertext)=(.*)$/.exec(field) ?? [];
       let decoded = null;
       try {
@@ -69,6 +77,7 @@ const tutorialAddress = (() => {
         if (example[name] !== null) hash += `&${name}=${encodeURIComponent(compact(example[name]))}`;
       }
     }
+    if (example.detail) hash += "&detail";
     return hash;
   }
 

@@ -5,7 +5,10 @@
 // values: the page runs it with each box's value alone, and a value it
 // refuses gets the program's own message beside its box, less the
 // program's name and the option; the tutorial that runs is left as it was.
-// The list names the published example that runs, if any.
+// The list names the published example that runs, if any. "Show more
+// working" belongs to the example that runs: ticked or cleared, it runs
+// that example again with or without the program's --detail, at the same
+// screen.
 "use strict";
 
 const tutorialForm = (() => {
@@ -56,9 +59,11 @@ const tutorialForm = (() => {
   const boxes = Object.fromEntries(names.map((name) => [name, element(name)]));
   const messages = Object.fromEntries(names.map((name) => [name, element(`${name}-message`)]));
   const formMessage = element("own-message");
+  const detail = element("detail");
 
   let starting = null; // the example's run, until it starts or is refused
-  let handlers = { start: async () => null, published: () => {} };
+  let handlers = { start: async () => null };
+  let running = null; // the example that runs, as the boxes last showed it
 
   // The block of the direction chosen, whose box is shown.
   const block = () => (form.elements.direction.value === "decipher" ? "ciphertext" : "plaintext");
@@ -92,14 +97,22 @@ const tutorialForm = (() => {
   // block, a value not given as the tutorial's own. The other direction's
   // box holds the same published example's block, or the tutorial's own.
   function show(example) {
-    const running = tutorialAddress.deciphers(example) ? "ciphertext" : "plaintext";
-    form.elements.direction.value = running === "ciphertext" ? "decipher" : "encipher";
+    detail.checked = example.detail;
+    // The same example with more working or less: the boxes keep what is
+    // typed into them.
+    const without = (shown) => ({ ...shown, detail: false });
+    const before = running;
+    running = example;
+    if (before !== null && tutorialAddress.same(without(before), without(example))) return;
+    const given = tutorialAddress.deciphers(example) ? "ciphertext" : "plaintext";
+    form.elements.direction.value = given === "ciphertext" ? "decipher" : "encipher";
     showDirection();
     // The list names the published example that runs, or none.
     choice.value =
       Object.keys(kExamples).find((name) => {
         const values = valuesOf(name);
-        return tutorialAddress.same(example, { ...tutorialAddress.published(), key: values.key, [running]: values[running] });
+        const named = { ...tutorialAddress.published(example.detail), key: values.key, [given]: values[given] };
+        return tutorialAddress.same(example, named);
       }) ?? "";
     const shown = valuesOf(choice.value === "" ? "tutorial" : choice.value);
     for (const name of names) {
@@ -148,7 +161,7 @@ const tutorialForm = (() => {
     event.preventDefault();
     if (starting !== null) return;
     const given = ["key", block()];
-    const example = { ...tutorialAddress.published(), key: boxes.key.value, [block()]: boxes[block()].value };
+    const example = { ...tutorialAddress.published(detail.checked), key: boxes.key.value, [block()]: boxes[block()].value };
     starting = handlers.start(example);
     const refusal = await starting;
     if (refusal === null) {
@@ -166,13 +179,23 @@ const tutorialForm = (() => {
     if (first !== undefined) boxes[first].focus();
   });
 
-  backButton.addEventListener("click", () => handlers.published());
+  // Back to the published example, with more working as the box says.
+  backButton.addEventListener("click", () => handlers.start(tutorialAddress.published(detail.checked)));
+
+  // The example that runs, again, with or without more working: at the
+  // screen shown, or the last one from the end; the focus stays here.
+  detail.addEventListener("change", () => {
+    if (running === null) return;
+    const { screen } = window.tutorialState;
+    handlers.start({ ...running, detail: detail.checked }, { screen: Math.max(1, screen), focus: false });
+  });
 
   return {
     show,
-    // start(example): a promise of null once its run has started, or of
-    // the program's message when it refuses it; published(): back to the
-    // published example.
+    // start(example, { screen, focus }): a promise of null once its run has
+    // started at that screen (1 by default; the terminal then has the
+    // focus unless focus is false), or of the program's message when it
+    // refuses it.
     connect(given) {
       handlers = given;
     },

@@ -429,23 +429,18 @@
           ? `The example in this address cannot be run (${refusal}).`
           : `The ${name} in this address cannot be used: ${text}.`;
     }
-    await launch(tutorialAddress.published(), screen);
+    await launch(tutorialAddress.published(example.detail), screen);
     sayOfAddress(why === null ? null : `${why} This is the tutorial's own example.`);
   }
 
   tutorialForm.connect({
-    async start(example) {
-      const refusal = await launch(example, 1);
+    async start(example, { screen = 1, focus = true } = {}) {
+      const refusal = await launch(example, screen);
       if (refusal === null) {
         sayOfAddress(null);
-        box.focus();
+        if (focus) box.focus();
       }
       return refusal;
-    },
-    async published() {
-      await launch(tutorialAddress.published(), 1);
-      sayOfAddress(null);
-      box.focus();
     },
   });
 

@@ -54,9 +54,12 @@ const tutorialProgram = (() => {
   }
 
   // The arguments for an example (a key and a plaintext or a ciphertext,
-  // each null when not given): each value given, as it is.
-  const argumentsOf = (example) =>
-    ["key", "plaintext", "ciphertext"].flatMap((name) => (example[name] === null ? [] : [`--${name}`, example[name]]));
+  // each null when not given, and more working or not): each value given,
+  // as it is, then --detail.
+  const argumentsOf = (example) => [
+    ...["key", "plaintext", "ciphertext"].flatMap((name) => (example[name] === null ? [] : [`--${name}`, example[name]])),
+    ...(example.detail ? ["--detail"] : []),
+  ];
 
   return { start, check, fault, argumentsOf };
 })();

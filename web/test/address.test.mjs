@@ -176,6 +176,22 @@ describe("an address with one's own example", { concurrency: true }, () => {
       assert.deepEqual(await enciphering(), ["Encipher", tutorialExample, true, false, publishedExamples[0][0]], "back again");
     }));
 
+  test("an address with &detail runs with more working, and a change that only adds or removes it runs again", () =>
+    withPage({ address: `#screen-9${appendixBAddress}&detail` }, async (page) => {
+      const args = ["--key", compact(appendixB.key), "--plaintext", compact(appendixB.plaintext)];
+      await shownWith(page, [...args, "--detail"], 9);
+      // FIPS-197 Appendix A.1's rows for W[4], as the terminal shows them.
+      await assertScreen(page, 9, "detail-appendix-a1-keysched-04");
+      const detail = form(page).getByRole("checkbox", { name: "Show more working" });
+      assert.equal(await detail.isChecked(), true);
+      await open(page, `#screen-10${appendixBAddress}`);
+      await shownWith(page, args, 10);
+      assert.deepEqual([(await state(page)).pauses, await detail.isChecked()], [10, false], "a run of its own, without it");
+      await open(page, `#screen-9${appendixBAddress}&detail`);
+      await shownWith(page, [...args, "--detail"], 9);
+      assert.equal(await detail.isChecked(), true);
+    }));
+
   const unreadable = "This address names an example in a form the page cannot read. This is the tutorial's own example.";
   const badAddresses = [
     refusedInAddress("KeyOf31Digits"),
@@ -189,6 +205,8 @@ describe("an address with one's own example", { concurrency: true }, () => {
       `#screen-31&plaintext=${appendixCPlaintext}&ciphertext=${appendixC[0][4]}`,
       "This address names both a plaintext and a ciphertext, and an example has only one of them. This is the tutorial's own example.",
     ],
+    ["more working with a value", "#screen-31&detail=x", unreadable],
+    ["more working given twice", "#screen-31&detail&detail", unreadable],
     ["a ciphertext given twice", `#screen-31&ciphertext=${appendixC[0][4]}&ciphertext=${appendixC[0][4]}`, unreadable],
     ["bytes that are not percent-encoded", "#screen-31&key=%E0%A4", unreadable],
   ];

@@ -35,7 +35,7 @@ import {
   shownWith,
   tutorialExample,
 } from "./examples.mjs";
-import { readScreen, shown, state } from "./screens.mjs";
+import { assertScreen, readScreen, shown, state } from "./screens.mjs";
 import { siteDir } from "./site.mjs";
 
 describe("the form", { concurrency: true }, () => {
@@ -332,6 +332,79 @@ describe("the form", { concurrency: true }, () => {
         assert.deepEqual(await axeViolations(page), []);
       }));
   }
+});
+
+// "Show more working": FIPS-197 Appendix A's rows on the key schedule's
+// first-word screens, rows 8 to 14 from column 30, as the program's
+// --detail draws them. For the published key and W[4]: worked out from the
+// S-box, S(0D) = D7, S(0E) = AB, S(0F) = 76, S(0C) = FE.
+const publishedW4 = [
+  "temp = W[3]           0C 0D 0E 0F",
+  "After RotWord()       0D 0E 0F 0C",
+  "After SubWord()       D7 AB 76 FE",
+  "Rcon[1]               01 00 00 00",
+  "After XOR with Rcon   D6 AB 76 FE",
+  "w[i-Nk] = W[0]        00 01 02 03",
+  "w[i] = W[4]           D6 AA 74 FD",
+];
+const working = async (page) => (await readScreen(page)).rows.slice(7, 14).map((row) => row.slice(29));
+const moreWorking = (page) => form(page).getByRole("checkbox", { name: "Show more working" });
+
+describe("Show more working", { concurrency: true }, () => {
+  test("ticked on screen 9, the address opened anew, then cleared", () =>
+    withPage({ address: "#screen-9" }, async (page, context) => {
+      await shown(page, 9);
+      assert.deepEqual(await working(page), Array(7).fill(""), "without it");
+      await moreWorking(page).check();
+      await shownWith(page, ["--detail"], 9);
+      assert.deepEqual(await working(page), publishedW4);
+      assert.ok(page.url().endsWith("#screen-9&detail"), page.url());
+      assert.equal(await focused(page), "detail", "the box keeps the focus");
+      assert.deepEqual(await axeViolations(page), []);
+      // Opened anew, the address runs with it.
+      const fresh = await context.newPage();
+      await fresh.goto(page.url());
+      await shownWith(fresh, ["--detail"], 9);
+      assert.deepEqual(await working(fresh), publishedW4, "opened anew");
+      assert.equal(await moreWorking(fresh).isChecked(), true);
+      // Cleared: the run without it, as the terminal shows it.
+      await moreWorking(fresh).uncheck();
+      await shownWith(fresh, [], 9);
+      await assertScreen(fresh, 9);
+      assert.ok(fresh.url().endsWith("#screen-9"), fresh.url());
+      await fresh.close();
+    }));
+
+  test("the choice stays with Start, Again and the tutorial's own example; from the end it goes to the last screen", () =>
+    withPage({ address: "#screen-77" }, async (page) => {
+      await shown(page, 77);
+      await page.keyboard.press("Enter");
+      await page.keyboard.press("Enter");
+      await shown(page, 78, true);
+      await moreWorking(page).check();
+      await shownWith(page, ["--detail"], 78);
+      assert.equal((await state(page)).end, false, "the last screen, not the end");
+      assert.ok(page.url().endsWith("#screen-78&detail"), page.url());
+      // Start runs the boxes' example with it.
+      const [name, key, , ciphertext] = publishedExamples[2];
+      await choose(page, "Decipher");
+      await choice(page).selectOption({ label: name });
+      await form(page).getByRole("button", { name: "Start" }).click();
+      await shownWith(page, ["--key", key, "--ciphertext", ciphertext, "--detail"], 1);
+      assert.ok(page.url().endsWith(`#screen-1&key=${compact(key)}&ciphertext=${compact(ciphertext)}&detail`), page.url());
+      // Again, at the end.
+      await page.getByRole("navigation", { name: "Contents" }).getByRole("link", { name: "Results" }).click();
+      await shown(page, 78);
+      await page.keyboard.press("Enter");
+      await shown(page, 78, true);
+      await page.getByRole("button", { name: "Start again" }).click();
+      await shownWith(page, ["--key", key, "--ciphertext", ciphertext, "--detail"], 1);
+      // Back to the tutorial's own example.
+      await form(page).getByRole("button", { name: "Back to the tutorial's own example" }).click();
+      await shownWith(page, ["--detail"], 1);
+      assert.equal(await moreWorking(page).isChecked(), true);
+      assert.ok(page.url().endsWith("#screen-1&detail"), page.url());
+    }));
 });
 
 test("one's own example also runs opened from the folder, and a bad box is said there", async () => {
