@@ -161,7 +161,11 @@ const tutorialForm = (() => {
     event.preventDefault();
     if (starting !== null) return;
     const given = ["key", block()];
-    const example = { ...tutorialAddress.published(detail.checked), key: boxes.key.value, [block()]: boxes[block()].value };
+    const example = {
+      ...tutorialAddress.published(detail.checked),
+      key: boxes.key.value,
+      [block()]: boxes[block()].value,
+    };
     starting = handlers.start(example);
     const refusal = await starting;
     if (refusal === null) {

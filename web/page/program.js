@@ -57,7 +57,9 @@ const tutorialProgram = (() => {
   // each null when not given, and more working or not): each value given,
   // as it is, then --detail.
   const argumentsOf = (example) => [
-    ...["key", "plaintext", "ciphertext"].flatMap((name) => (example[name] === null ? [] : [`--${name}`, example[name]])),
+    ...["key", "plaintext", "ciphertext"].flatMap((name) =>
+      example[name] === null ? [] : [`--${name}`, example[name]],
+    ),
     ...(example.detail ? ["--detail"] : []),
   ];
 

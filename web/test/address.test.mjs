@@ -112,9 +112,17 @@ describe("an address with one's own example", { concurrency: true }, () => {
   // its inverse cipher, as the pseudo-terminal test has them.
   describe("a deciphering address opened in a fresh page opens that screen of that run", { concurrency: true }, () => {
     for (const [what, address, args] of [
-      ["key and ciphertext", `#screen-30${ownDeciphered}`, ["--key", compact(tutorialExample), "--ciphertext", compact(tutorialCiphertext)]],
+      [
+        "key and ciphertext",
+        `#screen-30${ownDeciphered}`,
+        ["--key", compact(tutorialExample), "--ciphertext", compact(tutorialCiphertext)],
+      ],
       // The tutorial's own key, and both values in the address from then on.
-      ["a ciphertext alone", `#screen-30&ciphertext=${compact(tutorialCiphertext)}`, ["--ciphertext", compact(tutorialCiphertext)]],
+      [
+        "a ciphertext alone",
+        `#screen-30&ciphertext=${compact(tutorialCiphertext)}`,
+        ["--ciphertext", compact(tutorialCiphertext)],
+      ],
     ]) {
       test(what, () =>
         withPage({ address }, async (page) => {
@@ -173,7 +181,8 @@ describe("an address with one's own example", { concurrency: true }, () => {
       assert.equal(await group(), "Decryption");
       await page.goBack();
       await shownWith(page, [], 10);
-      assert.deepEqual(await enciphering(), ["Encipher", tutorialExample, true, false, publishedExamples[0][0]], "back again");
+      const published = ["Encipher", tutorialExample, true, false, publishedExamples[0][0]];
+      assert.deepEqual(await enciphering(), published, "back again");
     }));
 
   test("an address with &detail runs with more working, and a change that only adds or removes it runs again", () =>
