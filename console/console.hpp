@@ -28,7 +28,7 @@ struct Streams;
 }
 
 // Binds the console to standard input and output (on a Unix terminal; on
-// Windows, the console; in a web page, to the page's terminal emulator).
+// Windows, the console; in a web page, to the page, which draws its cells).
 // Cursor and colour go to standard output when it is a terminal, else to
 // the controlling terminal (on Windows, the console) when one can be
 // opened; TERM=dumb gets plain text. Call once, first.

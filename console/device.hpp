@@ -4,7 +4,7 @@
 // per pause, the window rule, the colours, the line input, and what a failed
 // write means. A device file per platform moves the bytes: device_unix.cpp
 // over file descriptors and signals, device_windows.cpp over the Windows
-// console, device_web.cpp over a terminal emulator in a web page. The calls
+// console, device_web.cpp over a web page that draws its cells. The calls
 // go one way, from the console down.
 #pragma once
 

@@ -1,20 +1,30 @@
-// The console's device in a web page: a terminal emulator that the page
-// hands to the program when it starts it.
+// The console's device in a web page: the window is a grid of cells
+// (grid.hpp) in the module's memory, which the page draws.
 //
 // The page passes an object `tutorialPage` in the module's options, with
-//   write(bytes)  bytes (a Uint8Array of its own) for the terminal, in order;
+//   draw(window)  after each write, carried out on the grid: window.cells
+//                 is a Uint8Array over the grid's cells in the module's
+//                 memory, two bytes a cell (its character, its PC text
+//                 attribute), row by row; window.columns and window.rows
+//                 its size, window.cursorX and window.cursorY the cursor,
+//                 0-based. The array is the page's to read until it
+//                 returns, not to keep;
 //   key()         a promise of the next key typed, as a character code.
-// The window is 80 x 25 and the emulator, like a terminal whose output
-// processing is off, moves down a row on LF without returning to column 1.
+// The window is 80 x 25, and like a terminal whose output processing is
+// off, it moves down a row on LF without returning to column 1.
 // A pause waits for a key without blocking the page: Asyncify unwinds the
 // program while the promise is pending and rewinds it when it is kept.
 #include <emscripten.h>
 
 #include "console/device.hpp"
+#include "console/grid.hpp"
 
 // clang-format off
-EM_JS(void, pageWrite, (const char* bytes, int count), {
-  Module.tutorialPage.write(HEAPU8.slice(bytes, bytes + count));
+EM_JS(void, pageDraw, (const char* cells, int columns, int rows, int cursorX, int cursorY), {
+  Module.tutorialPage.draw({
+    cells: HEAPU8.subarray(cells, cells + 2 * columns * rows),
+    columns, rows, cursorX, cursorY,
+  });
 });
 
 EM_ASYNC_JS(int, pageKey, (), {
@@ -24,9 +34,16 @@ EM_ASYNC_JS(int, pageKey, (), {
 
 namespace console {
 namespace device {
+namespace {
+
+static_assert(sizeof(grid::Cell) == 2, "the page reads two bytes a cell");
+grid::Grid window;
+
+}  // namespace
 
 // The one terminal takes the control sequences and shows the printed text.
 Streams openStandardStreams() {
+  grid::reset(window, 80, 25);
   Streams streams;
   streams.width = 80;
   streams.height = 25;
@@ -40,10 +57,12 @@ Streams openStandardStreams() {
 // No signal reaches a page.
 void setResetSequence(const char* /*bytes*/, std::size_t /*count*/) {}
 
-// Both destinations are the one terminal, which takes every byte.
+// Both destinations are the one window, which takes every byte.
 int write(Destination /*destination*/, const char* bytes, std::size_t count) {
   if (count > 0) {
-    pageWrite(bytes, static_cast<int>(count));
+    grid::write(window, bytes, count);
+    pageDraw(&window.cells[0].character, window.columns, window.rows, window.cursorX,
+             window.cursorY);
   }
   return 0;
 }

@@ -3,9 +3,10 @@
 //
 // A small terminal. The console writes control sequences; a Windows console
 // carries them out only in its virtual-terminal mode, which older consoles
-// lack. So this device interprets them itself: it keeps the cells of the
-// console's window (read at the start, so that the first screen draws over
-// what was there), applies the bytes to them as a terminal would, and draws
+// lack. So this device interprets them itself, on a grid (grid.hpp): it
+// keeps the cells of the console's window (read at the start, so that the
+// first screen draws over what was there), applies the bytes to them as a
+// terminal would, and draws
 // each write with one WriteConsoleOutput and one cursor move. A screen
 // arrives whole, on every console, with or without its virtual-terminal
 // mode. The window is the console's visible window, not its whole screen
@@ -23,20 +24,16 @@
 #include <windows.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
-#include <cstring>
 
 #include "console/device.hpp"
 #include "console/device_windows.hpp"
+#include "console/grid.hpp"
 
 namespace console {
 namespace device {
 namespace {
-
-// The largest window the device keeps; a larger one counts as this large.
-// Its cells fit the 64 KB that older consoles take in one WriteConsoleOutput.
-constexpr int kMaxColumns = 200;
-constexpr int kMaxRows = 80;
 
 HANDLE input = nullptr;
 HANDLE text = nullptr;    // where the printed text goes when not to the console
@@ -63,169 +60,21 @@ bool ended = false;            // under drawing: a control event has come
 HANDLE interrupted = nullptr;  // set by the control handler, first thing
 
 // ---------------------------------------------------------------------------
-// The terminal: the window's cells, the cursor and the pen.
+// The terminal: the window's cells, the cursor and the pen (grid.hpp), and
+// the console's own cells that draw them.
 
-CHAR_INFO cells[kMaxColumns * kMaxRows];
-int columns = 80;
-int rows = 25;
+grid::Grid terminal;
+CHAR_INFO window[grid::kMaxColumns * grid::kMaxRows];
 SHORT windowLeft = 0;  // the window's place in the screen buffer
 SHORT windowTop = 0;
-int cursorX = 0;  // 0-based, in the window
-int cursorY = 0;
-// The cursor went past the last column: the next character goes to the
-// start of the next row, a line end or a move cancels that (deferred wrap).
-bool wrapPending = false;
-WORD defaultAttribute = 0x07;  // what SGR 0 gives back
-WORD pen = 0x07;
-
-void scrollUp() {
-  std::memmove(cells, cells + columns, sizeof cells[0] * columns * (rows - 1));
-  for (int x = 0; x < columns; ++x) {
-    cells[(rows - 1) * columns + x] = CHAR_INFO{};
-    cells[(rows - 1) * columns + x].Char.AsciiChar = ' ';
-    cells[(rows - 1) * columns + x].Attributes = pen;
-  }
-}
-
-void lineFeed() {
-  if (cursorY == rows - 1) {
-    scrollUp();
-  } else {
-    ++cursorY;
-  }
-  wrapPending = false;
-}
-
-void put(char c) {
-  if (wrapPending) {
-    cursorX = 0;
-    lineFeed();
-  }
-  CHAR_INFO& cell = cells[cursorY * columns + cursorX];
-  cell.Char.AsciiChar = c;
-  cell.Attributes = pen;
-  if (cursorX == columns - 1) {
-    wrapPending = true;
-  } else {
-    ++cursorX;
-  }
-}
-
-void eraseDisplay() {
-  for (int n = 0; n < columns * rows; ++n) {
-    cells[n].Char.AsciiChar = ' ';
-    cells[n].Attributes = pen;
-  }
-}
-
-void moveCursor(int row, int column) {
-  cursorY = row < 1 ? 0 : row > rows ? rows - 1 : row - 1;
-  cursorX = column < 1 ? 0 : column > columns ? columns - 1 : column - 1;
-  wrapPending = false;
-}
-
-// SGR counts red in bit 0 and blue in bit 2; the console the other way round.
-WORD pcColour(int sgr) {
-  return static_cast<WORD>(((sgr & 1) << 2) | (sgr & 2) | ((sgr & 4) >> 2));
-}
-
-// The colours become the PC text attribute they were made from: 30-37 and
-// 90-97 its foreground (bit 3 the bright half), 40-47 its background, 5 its
-// bit 7 (on a console, the bright half of the backgrounds).
-void selectGraphicRendition(const int* parameters, int count) {
-  if (count == 0) {
-    pen = defaultAttribute;
-  }
-  for (int n = 0; n < count; ++n) {
-    const int p = parameters[n];
-    if (p == 0) {
-      pen = defaultAttribute;
-    } else if (p == 5) {
-      pen |= BACKGROUND_INTENSITY;
-    } else if (p >= 30 && p <= 37) {
-      pen = static_cast<WORD>((pen & ~0x0F) | pcColour(p - 30));
-    } else if (p >= 90 && p <= 97) {
-      pen = static_cast<WORD>((pen & ~0x0F) | FOREGROUND_INTENSITY | pcColour(p - 90));
-    } else if (p >= 40 && p <= 47) {
-      pen = static_cast<WORD>((pen & ~0x70) | (pcColour(p - 40) << 4));
-    }
-  }
-}
-
-// The parser. The console writes three control sequences and no others
-// (console.cpp lists them; a test of the whole run holds it to that list):
-//   CSI row ; col H   cursor position (CUP), CSI H the top left cell
-//   CSI 2 J           erase the whole display (ED)
-//   CSI n ; ... m     graphic rendition (SGR): 0, 5, 30-37, 90-97, 40-47
-// and of the other control characters only CR and LF. Anything else
-// changes nothing.
-enum class State { kGround, kEscape, kControlSequence };
-State state = State::kGround;
-constexpr int kMaxParameters = 16;
-int parameters[kMaxParameters];
-int parameterCount = 0;
-
-void finishControlSequence(char final) {
-  if (final == 'H' || final == 'f') {
-    moveCursor(parameterCount > 0 ? parameters[0] : 1, parameterCount > 1 ? parameters[1] : 1);
-  } else if (final == 'J' && parameterCount == 1 && parameters[0] == 2) {
-    eraseDisplay();
-  } else if (final == 'm') {
-    selectGraphicRendition(parameters, parameterCount);
-  }
-}
-
-void interpret(char c) {
-  switch (state) {
-    case State::kGround:
-      if (c == '\x1b') {
-        state = State::kEscape;
-      } else if (c == '\r') {
-        cursorX = 0;
-        wrapPending = false;
-      } else if (c == '\n') {
-        lineFeed();
-      } else if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7f) {
-        put(c);
-      }
-      break;
-    case State::kEscape:
-      if (c == '[') {
-        state = State::kControlSequence;
-        parameterCount = 0;
-      } else {
-        state = State::kGround;
-      }
-      break;
-    case State::kControlSequence:
-      if (c >= '0' && c <= '9') {
-        if (parameterCount == 0) {
-          parameters[parameterCount++] = 0;
-        }
-        int& p = parameters[parameterCount - 1];
-        p = p > 9999 ? p : p * 10 + (c - '0');
-      } else if (c == ';') {
-        if (parameterCount == 0) {
-          parameters[parameterCount++] = 0;  // an empty first parameter
-        }
-        if (parameterCount < kMaxParameters) {
-          parameters[parameterCount++] = 0;
-        }
-      } else if (c >= 0x40 && c <= 0x7e) {
-        finishControlSequence(c);
-        state = State::kGround;
-      }
-      break;
-  }
-}
 
 COORD windowSize() {
-  return COORD{static_cast<SHORT>(columns), static_cast<SHORT>(rows)};
+  return COORD{static_cast<SHORT>(terminal.columns), static_cast<SHORT>(terminal.rows)};
 }
 
 SMALL_RECT windowRectangle() {
-  return SMALL_RECT{windowLeft, windowTop, static_cast<SHORT>(windowLeft + columns - 1),
-                    static_cast<SHORT>(windowTop + rows - 1)};
+  return SMALL_RECT{windowLeft, windowTop, static_cast<SHORT>(windowLeft + terminal.columns - 1),
+                    static_cast<SHORT>(windowTop + terminal.rows - 1)};
 }
 
 // Takes the console's window as it is now into the cells: at the start, and
@@ -238,23 +87,29 @@ void readWindow() {
   windowLeft = info.srWindow.Left;
   windowTop = info.srWindow.Top;
   SMALL_RECT area = windowRectangle();
-  if (!ReadConsoleOutputA(screen, cells, windowSize(), COORD{0, 0}, &area)) {
-    eraseDisplay();
+  const bool read = ReadConsoleOutputA(screen, window, windowSize(), COORD{0, 0}, &area);
+  static grid::Cell cells[grid::kMaxColumns * grid::kMaxRows];
+  for (int n = 0; n < terminal.columns * terminal.rows; ++n) {
+    cells[n] =
+        read ? grid::Cell{window[n].Char.AsciiChar, static_cast<std::uint8_t>(window[n].Attributes)}
+             : grid::Cell{' ', terminal.pen};
   }
-  cursorX = info.dwCursorPosition.X - windowLeft;
-  cursorY = info.dwCursorPosition.Y - windowTop;
-  cursorX = cursorX < 0 ? 0 : cursorX >= columns ? columns - 1 : cursorX;
-  cursorY = cursorY < 0 ? 0 : cursorY >= rows ? rows - 1 : cursorY;
-  wrapPending = false;
+  grid::load(terminal, cells, info.dwCursorPosition.X - windowLeft,
+             info.dwCursorPosition.Y - windowTop);
 }
 
 // Under drawing.
 int draw() {
+  for (int n = 0; n < terminal.columns * terminal.rows; ++n) {
+    window[n] = CHAR_INFO{};
+    window[n].Char.AsciiChar = terminal.cells[n].character;
+    window[n].Attributes = terminal.cells[n].attribute;
+  }
   SMALL_RECT area = windowRectangle();
-  const BOOL drawn = WriteConsoleOutputA(screen, cells, windowSize(), COORD{0, 0}, &area);
-  SetConsoleCursorPosition(screen, COORD{static_cast<SHORT>(windowLeft + cursorX),
-                                         static_cast<SHORT>(windowTop + cursorY)});
-  SetConsoleTextAttribute(screen, pen);
+  const BOOL drawn = WriteConsoleOutputA(screen, window, windowSize(), COORD{0, 0}, &area);
+  SetConsoleCursorPosition(screen, COORD{static_cast<SHORT>(windowLeft + terminal.cursorX),
+                                         static_cast<SHORT>(windowTop + terminal.cursorY)});
+  SetConsoleTextAttribute(screen, terminal.pen);
   return drawn ? 0 : EIO;
 }
 
@@ -323,11 +178,9 @@ void openConsole(HANDLE output) {
   }
   const int width = info.srWindow.Right - info.srWindow.Left + 1;
   const int height = info.srWindow.Bottom - info.srWindow.Top + 1;
-  columns = width < 1 ? 80 : width > kMaxColumns ? kMaxColumns : width;
-  rows = height < 1 ? 25 : height > kMaxRows ? kMaxRows : height;
   saved.attribute = info.wAttributes;
-  defaultAttribute = info.wAttributes;
-  pen = defaultAttribute;
+  grid::reset(terminal, width < 1 ? 80 : width, height < 1 ? 25 : height,
+              static_cast<std::uint8_t>(info.wAttributes));
   saved.outputMode = GetConsoleMode(screen, &saved.outputModeValue);
   saved.cursor = GetConsoleCursorInfo(screen, &saved.cursorValue);
   readWindow();
@@ -419,8 +272,8 @@ Streams openStandardStreams() {
   std::atexit(giveBackAtExit);
 
   Streams streams;
-  streams.width = columns;
-  streams.height = rows;
+  streams.width = terminal.columns;
+  streams.height = terminal.rows;
   streams.hasControlTerminal = screen != nullptr;
   streams.textGoesToControlTerminal = screenIsText;
   streams.textGoesToTerminal = screenIsText;
@@ -441,9 +294,7 @@ int write(Destination destination, const char* bytes, std::size_t count) {
   EnterCriticalSection(&drawing);
   int error = 0;
   if (!ended) {
-    for (std::size_t n = 0; n < count; ++n) {
-      interpret(bytes[n]);
-    }
+    grid::write(terminal, bytes, count);
     error = draw();
   }
   LeaveCriticalSection(&drawing);

@@ -1,49 +1,88 @@
 // Measures the web edition in Debian's Chromium and prints one table:
 //   node bench.mjs [loads]
-// - page load to first screen: from the start of navigation to the moment
-//   the emulator has drawn the first screen, in a fresh browser context
-//   (nothing cached) each time;
-// - Enter to next screen: from the keydown of Enter to the page handing the
-//   emulator the next screen's bytes (written), to the emulator having
-//   parsed them (drawn: the callback of its write), and to the end of the
+// - the first screen against a static page: beside the site, a static page
+//   holds the same 25 rows of the first screen in the same font and
+//   colours (the page's own rows and style sheet, taken from the site at
+//   that window size); the two are loaded in turn, each in a fresh browser
+//   context (nothing cached), `loads` times each, on a laptop's window of
+//   1366 x 768 and a phone's of 390 x 844. Each is timed from the start of
+//   navigation to the first frame painted with the first screen's rows in
+//   the document, whoever drew them: the frame whose animation callback
+//   first finds them, once it has painted (a task after the callback). The
+//   ratio of the medians is the measure, the goal at most 1.5;
+// - where the page load's time goes, by the moments an init script sees
+//   from outside: the page's files received, the program's script
+//   evaluated, its instance asked for, its WebAssembly decoded (the compile
+//   called), compiled and instantiated, the first screen handed to the page
+//   and drawn;
+// - Enter to next screen: from the keydown of Enter to the program handing
+//   the page the next screen (written), to the page having drawn its rows
+//   (drawn: the page's state names the screen), and to the end of the
 //   animation frame that paints them (painted);
 // - back a screen: the left arrow, from the results to the introduction;
 // - jumps: from the first screen of a fresh page to the results through
 //   the contents (the program answered through every pause), and from
 //   there back to the introduction;
-// - where the page load's time goes, by the moments an init script sees
-//   from outside: the page's files received, xterm.js and the program's
-//   script evaluated, the emulator opened, the program's instance asked
-//   for, its WebAssembly decoded (the compile called), compiled and
-//   instantiated, the first screen written to the emulator and drawn;
 // - Start: one's own example (FIPS-197 Appendix B) started from the form,
 //   from the click to its first screen drawn and painted;
-// - the first screen at a phone's size, 390 x 844;
 // - the site's size in bytes, each file and all together.
 // The page is timed from outside it: an init script watches the keyboard,
-// the clicks, the emulator's write and the page's own window.tutorialState,
-// so nothing of this is in the site.
-import { readdir, stat } from "node:fs/promises";
+// the clicks, the program's hand-over of its window, the rows in the
+// document and the page's own window.tutorialState, so nothing of this is
+// in the site.
+import { cp, mkdtemp, readdir, readFile, rm, stat, writeFile } from "node:fs/promises";
+import { tmpdir } from "node:os";
 import { join, relative } from "node:path";
-import { launch, serve, siteDir } from "./test/site.mjs";
+import { launch, repository, serve, siteDir } from "./test/site.mjs";
 
 const loads = Number(process.argv[2] ?? 10);
 const screens = 78;
+const sizes = {
+  "1366 x 768": { viewport: { width: 1366, height: 768 } },
+  "390 x 844": { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
+};
 
-function watchPage() {
-  window.benchTimes = { inputs: [], written: [], drawn: [], painted: [], load: {} };
+// The first screen's rows as a person reads them, trailing blanks left out.
+const firstRows = (await readFile(join(repository, "tests/screens/golden/intro-1.txt"), "utf8")).split("\n");
+while (firstRows.length < 25) firstRows.push("");
+firstRows.length = 25;
+
+function watchPage(rows) {
+  window.benchTimes = { inputs: [], written: [], drawn: [], painted: [], load: {}, rows: null };
   const once = (name) => {
     window.benchTimes.load[name] ??= performance.now();
   };
-  // The program's script and its WebAssembly.
+  // The first frame with the first screen's rows in the document.
+  const rowsIn = () => {
+    const shown = Array.from(document.querySelectorAll("#terminal .row"), (row) => row.textContent.replace(/ +$/, ""));
+    return shown.length === rows.length && shown.every((row, y) => row === rows[y]);
+  };
+  const look = () => {
+    if (!rowsIn()) {
+      requestAnimationFrame(look);
+      return;
+    }
+    setTimeout(() => {
+      window.benchTimes.rows = performance.now();
+    });
+  };
+  requestAnimationFrame(look);
+  // The program's script, its WebAssembly, and its window handed over.
   let factory;
   Object.defineProperty(window, "createTutorial", {
     configurable: true,
     get: () =>
       factory &&
-      ((...args) => {
+      ((options, ...more) => {
         once("instance asked for");
-        return factory(...args);
+        const page = options.tutorialPage;
+        const draw = page.draw;
+        page.draw = (shown) => {
+          once("first screen handed to the page");
+          window.benchTimes.written.push(performance.now());
+          return draw(shown);
+        };
+        return factory(options, ...more);
       }),
     set: (value) => {
       once("aes-tutorial.js evaluated");
@@ -60,32 +99,7 @@ function watchPage() {
       });
     };
   }
-  // When the page hands the emulator a screen's bytes.
-  let terminalClass;
-  Object.defineProperty(window, "Terminal", {
-    configurable: true,
-    get: () => terminalClass,
-    set: (value) => {
-      once("xterm.js evaluated");
-      terminalClass = value;
-      const open = value.prototype.open;
-      value.prototype.open = function (...args) {
-        once("emulator open called");
-        const result = open.apply(this, args);
-        once("emulator opened");
-        return result;
-      };
-      const write = value.prototype.write;
-      value.prototype.write = function (data, callback) {
-        if (data.length > 0) {
-          once("first screen written to the emulator");
-          window.benchTimes.written.push(performance.now());
-        }
-        return write.call(this, data, callback);
-      };
-    },
-  });
-  // When the emulator has parsed a screen: the page's state names it.
+  // When the page has drawn a screen: its state names it.
   let state;
   Object.defineProperty(window, "tutorialState", {
     configurable: true,
@@ -133,42 +147,96 @@ async function siteFiles(dir) {
   for (const entry of await readdir(dir, { withFileTypes: true })) {
     const path = join(dir, entry.name);
     if (entry.isDirectory()) files.push(...(await siteFiles(path)));
-    else files.push([relative(siteDir, path), (await stat(path)).size]);
+    else files.push([relative(dir, path), (await stat(path)).size]);
   }
   return files.sort();
 }
 
-const server = await serve(siteDir);
+// The static page of a window size: the site's style sheet in the page, and
+// the terminal with its rows as the site draws the first screen there (its
+// font size and row height with it), the cursor left out.
+async function staticPage(browser, url, size) {
+  const context = await browser.newContext(size);
+  const page = await context.newPage();
+  await page.goto(url);
+  await page.waitForFunction(() => window.tutorialState?.screen === 1);
+  const { terminal, style } = await page.evaluate(() => {
+    const box = document.getElementById("terminal").cloneNode(true);
+    box.querySelector(".cursor")?.remove();
+    return { terminal: box.outerHTML, style: document.querySelector("head style").textContent };
+  });
+  await context.close();
+  return `<!DOCTYPE html>
+<html lang="en">
+  <head>
+    <meta charset="utf-8">
+    <meta name="viewport" content="width=device-width, initial-scale=1">
+    <title>AES (Rijndael), step by step</title>
+    <link rel="icon" href="data:,">
+    <style>
+${style}
+    </style>
+  </head>
+  <body>
+    <main><div class="area">${terminal}</div></main>
+  </body>
+</html>
+`;
+}
+
+// The site and, beside it, the static pages.
+const served = await mkdtemp(join(tmpdir(), "aes-tutorial-bench-"));
+await cp(siteDir, served, { recursive: true });
+const server = await serve(served);
 const browser = await launch();
-const firstScreen = [];
+
+async function firstRowsPainted(url, size) {
+  const context = await browser.newContext(size);
+  await context.addInitScript(watchPage, firstRows);
+  const page = await context.newPage();
+  await page.goto(url);
+  await page.waitForFunction(() => window.benchTimes.rows !== null);
+  const times = await page.evaluate(() => ({
+    ...window.benchTimes,
+    received: Math.max(...performance.getEntriesByType("resource").map((entry) => entry.responseEnd)),
+  }));
+  await context.close();
+  return times;
+}
+
+const firstScreen = {};
 const loadPhases = {};
-const starts = [];
-const firstPaint = [];
-const phoneFirstScreen = [];
-const phoneFirstPaint = [];
+for (const [name, size] of Object.entries(sizes)) {
+  const file = `static-${size.viewport.width}x${size.viewport.height}.html`;
+  await writeFile(join(served, file), await staticPage(browser, server.url, size));
+  const times = (firstScreen[name] = { site: [], static: [] });
+  for (let load = 0; load < loads; ++load) {
+    const site = await firstRowsPainted(server.url, size);
+    times.site.push(site.rows);
+    times.static.push((await firstRowsPainted(server.url + file, size)).rows);
+    if (name === "1366 x 768") {
+      const phases = { "the page's files received": site.received, ...site.load, "first screen drawn": site.drawn[0] };
+      for (const [phase, at] of Object.entries(phases)) {
+        if (at !== undefined) (loadPhases[phase] ??= []).push(at);
+      }
+    }
+  }
+}
+
 let enterToWritten = [];
 let enterToDrawn = [];
 let enterToPainted = [];
 const back = [];
 const toResults = [];
 const toIntroduction = [];
+const starts = [];
 const contents = (page, name) => page.getByRole("navigation", { name: "Contents" }).getByRole("link", { name, exact: true });
 for (let load = 0; load < loads; ++load) {
-  const context = await browser.newContext({ viewport: { width: 1366, height: 768 } });
-  await context.addInitScript(watchPage);
+  const context = await browser.newContext(sizes["1366 x 768"]);
+  await context.addInitScript(watchPage, firstRows);
   const page = await context.newPage();
   await page.goto(server.url);
   await page.waitForFunction(() => window.benchTimes.painted.length >= 1);
-  const times = await page.evaluate(() => window.benchTimes);
-  firstScreen.push(times.drawn[0]);
-  firstPaint.push(times.painted[0]);
-  const received = await page.evaluate(() =>
-    Math.max(...performance.getEntriesByType("resource").map((entry) => entry.responseEnd)),
-  );
-  for (const [name, at] of Object.entries({ "the page's files received": received, ...times.load })) {
-    (loadPhases[name] ??= []).push(at);
-  }
-  (loadPhases["first screen drawn"] ??= []).push(times.drawn[0]);
   if (load === 0) {
     // One whole run, Enter after Enter as soon as each screen is painted,
     // and then back from the results to the introduction.
@@ -189,41 +257,30 @@ for (let load = 0; load < loads; ++load) {
     toResults.push(await timeInput(page, () => contents(page, "Results").click()));
     toIntroduction.push(await timeInput(page, () => contents(page, "Introduction").click()));
   }
-  // One's own example: Appendix B from the form, started (where the site
-  // has the form: AES_TUTORIAL_SITE may name an older one).
-  if ((await page.locator("#own-form").count()) > 0) {
-    await page.getByLabel("Fill in a published example").selectOption({ label: "FIPS-197, Appendix B" });
-    starts.push(await timeInput(page, () => page.getByRole("button", { name: "Start" }).click()));
-  }
-  await context.close();
-}
-for (let load = 0; load < loads; ++load) {
-  const context = await browser.newContext({
-    viewport: { width: 390, height: 844 },
-    deviceScaleFactor: 3,
-    isMobile: true,
-    hasTouch: true,
-  });
-  await context.addInitScript(watchPage);
-  const page = await context.newPage();
-  await page.goto(server.url);
-  await page.waitForFunction(() => window.benchTimes.painted.length >= 1);
-  const times = await page.evaluate(() => window.benchTimes);
-  phoneFirstScreen.push(times.drawn[0]);
-  phoneFirstPaint.push(times.painted[0]);
+  // One's own example: Appendix B from the form, started.
+  await page.getByLabel("Fill in a published example").selectOption({ label: "FIPS-197, Appendix B" });
+  starts.push(await timeInput(page, () => page.getByRole("button", { name: "Start" }).click()));
   await context.close();
 }
 await browser.close();
 await server.close();
+await rm(served, { recursive: true });
 
 const files = await siteFiles(siteDir);
-const row = (what, value) => console.log(`${what.padEnd(56)} ${String(value).padStart(12)}`);
+const row = (what, value) => console.log(`${what.padEnd(64)} ${String(value).padStart(10)}`);
 const ms = (value) => value.toFixed(1);
-console.log(`${"measure".padEnd(56)} ${"value".padStart(12)}`);
-console.log(`${"-".repeat(56)} ${"-".repeat(12)}`);
-row(`page load to first screen drawn, median of ${loads} (ms)`, ms(median(firstScreen)));
-row(`page load to first screen drawn, worst (ms)`, ms(worst(firstScreen)));
-row(`page load to first screen painted, median (ms)`, ms(median(firstPaint)));
+console.log(`${"measure".padEnd(64)} ${"value".padStart(10)}`);
+console.log(`${"-".repeat(64)} ${"-".repeat(10)}`);
+for (const [name, { site, static: plain }] of Object.entries(firstScreen)) {
+  row(`${name}: first screen's rows painted, site, median of ${loads} (ms)`, ms(median(site)));
+  row(`${name}: first screen's rows painted, site, worst (ms)`, ms(worst(site)));
+  row(`${name}: the same rows painted, static page, median (ms)`, ms(median(plain)));
+  row(`${name}: the same rows painted, static page, worst (ms)`, ms(worst(plain)));
+  row(`${name}: ratio of the medians, site / static page (goal <= 1.5)`, (median(site) / median(plain)).toFixed(2));
+}
+for (const [name, times] of Object.entries(loadPhases).sort((a, b) => median(a[1]) - median(b[1]))) {
+  row(`page load: ${name}, median (ms)`, ms(median(times)));
+}
 row(`Enter to next screen written, median of ${enterToWritten.length} (ms)`, ms(median(enterToWritten)));
 row(`Enter to next screen written, worst (ms)`, ms(worst(enterToWritten)));
 row(`Enter to next screen drawn, median (ms)`, ms(median(enterToDrawn)));
@@ -236,15 +293,9 @@ const timed = (what, samples) => {
   row(`${what} painted, median (ms)`, ms(median(samples.map((t) => t.painted))));
   row(`${what} painted, worst (ms)`, ms(worst(samples.map((t) => t.painted))));
 };
-for (const [name, times] of Object.entries(loadPhases).sort((a, b) => median(a[1]) - median(b[1]))) {
-  row(`page load: ${name}, median (ms)`, ms(median(times)));
-}
-if (starts.length > 0) timed("Start of one's own example to its first screen", starts);
+timed("Start of one's own example to its first screen", starts);
 timed("back a screen", back);
 timed("jump from screen 1 to the results", toResults);
 timed("jump from the results to screen 1", toIntroduction);
-row(`phone 390 x 844: first screen drawn, median (ms)`, ms(median(phoneFirstScreen)));
-row(`phone 390 x 844: first screen drawn, worst (ms)`, ms(worst(phoneFirstScreen)));
-row(`phone 390 x 844: first screen painted, median (ms)`, ms(median(phoneFirstPaint)));
 for (const [name, size] of files) row(`site: ${name} (bytes)`, size);
 row("site in all (bytes)", files.reduce((sum, [, size]) => sum + size, 0));

@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <pty.h>
 #include <termios.h>
 #include <unistd.h>
@@ -121,11 +122,19 @@ TEST_F(ConsoleTest, LineBreakOnATerminalReturnsToColumnOne) {
     attach(-1, slave, slave);
     console::printf("a\nb");
     console::flush();
-    ::fcntl(master, F_SETFL, O_NONBLOCK);
-    char bytes[16] = {};
-    const ssize_t got = ::read(master, bytes, sizeof bytes);
-    EXPECT_EQ(std::string(bytes, got > 0 ? got : 0), "a\r\nb")
-        << "output processing " << processing;
+    // The terminal passes the bytes on in a moment of its own: read until
+    // they have all come, or a second has gone by.
+    std::string got;
+    pollfd readable{master, POLLIN, 0};
+    while (got.size() < 4 && ::poll(&readable, 1, 1000) == 1) {
+      char bytes[16] = {};
+      const ssize_t count = ::read(master, bytes, sizeof bytes);
+      if (count <= 0) {
+        break;
+      }
+      got.append(bytes, static_cast<std::size_t>(count));
+    }
+    EXPECT_EQ(got, "a\r\nb") << "output processing " << processing;
     ::close(slave);
     ::close(master);
   }

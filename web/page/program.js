@@ -8,16 +8,17 @@ const tutorialProgram = (() => {
   const compiled = {};
 
   // Starts the program with these arguments. The device's page:
-  //   write(bytes)  bytes for the terminal;
+  //   draw(window)  the program's window after each write: its cells, to
+  //                 be read at once (device_web.cpp);
   //   key()         a promise of the next key;
   //   exit(status, errors)  at its end: the exit status, and the lines
   //                 written to standard error.
-  function start(args, { write, key, exit }) {
+  function start(args, { draw, key, exit }) {
     const errors = [];
     createTutorial({
       arguments: args,
       tutorialCompiled: compiled,
-      tutorialPage: { write, key },
+      tutorialPage: { draw, key },
       onExit: (status) => exit(status, errors),
       print: (text) => console.log(text),
       printErr: (text) => errors.push(text),
@@ -33,7 +34,7 @@ const tutorialProgram = (() => {
     return new Promise((resolve) => {
       let written = false;
       start([option, value], {
-        write: () => {
+        draw: () => {
           written = true;
           resolve(null);
         },

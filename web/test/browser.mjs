@@ -58,21 +58,28 @@ export async function withPage({ address = "", width = 1366, height = 768, touch
   }
 }
 
-// Counts, from outside the page, the calls that hand the emulator bytes:
-// window.draws.
+// Counts, from outside the page, the screens the page draws in its
+// terminal (the calls of tutorialScreen.draw, from the page's first state
+// on): window.draws.
 function countDraws() {
   window.draws = 0;
-  let terminalClass;
-  Object.defineProperty(window, "Terminal", {
+  let state;
+  let counting = false;
+  Object.defineProperty(window, "tutorialState", {
     configurable: true,
-    get: () => terminalClass,
+    get: () => state,
     set: (value) => {
-      terminalClass = value;
-      const write = value.prototype.write;
-      value.prototype.write = function (...args) {
-        window.draws += 1;
-        return write.apply(this, args);
-      };
+      if (!counting) {
+        counting = true;
+        // eslint-disable-next-line no-undef
+        const screen = tutorialScreen;
+        const draw = screen.draw;
+        screen.draw = (...args) => {
+          window.draws += 1;
+          return draw(...args);
+        };
+      }
+      state = value;
     },
   });
 }
@@ -109,7 +116,7 @@ export const everyday = ["laptop", "phone upright", "phone on its side"].map((na
 // Everything a learner needs is on screen, the terminal as large as its
 // place lets it be.
 export async function assertFits(page, { width, height, touch = false, landscape = false }) {
-  const cells = await box(page, ".xterm-screen");
+  const cells = await box(page, ".rows");
   const area = await box(page, ".area");
   // Its place is the area less the notes shown beside it.
   const notes = await page.evaluate(() => {

@@ -89,13 +89,15 @@ describe("keys, from screen 10", { concurrency: true }, () => {
     withPage({ address: "#screen-10" }, async (page, context) => {
       await context.grantPermissions(["clipboard-read", "clipboard-write"], { origin: server.url });
       await shown(page, 10);
-      const cells = await box(page, ".xterm-screen");
+      const cells = await box(page, ".rows");
       const row = 2; // "W[i] = W[i-4] xor W[i-1]" from column 26
       const y = cells.top + ((row + 0.5) * cells.height) / 25;
-      const column = (x) => cells.left + ((x + 0.5) * cells.width) / 80;
-      await page.mouse.move(column(25), y);
+      // Just after the left edge of the first character, just before the
+      // right edge of the last.
+      const column = (x) => cells.left + (x * cells.width) / 80;
+      await page.mouse.move(column(25.2), y);
       await page.mouse.down();
-      await page.mouse.move(column(49), y, { steps: 5 });
+      await page.mouse.move(column(48.8), y, { steps: 5 });
       await page.mouse.up();
       await page.keyboard.press("Control+C");
       await settle(page);
@@ -110,12 +112,13 @@ describe("keys, from screen 10", { concurrency: true }, () => {
 
 // A finger drawn across the terminal's middle row, through the browser's
 // own touch input.
-async function swipe(page, context, from, to) {
-  const cells = await box(page, ".xterm-screen");
+async function swipe(page, context, from, to, { hold = 0 } = {}) {
+  const cells = await box(page, ".rows");
   const y = cells.top + cells.height / 2;
   const at = (fraction) => [{ x: cells.left + fraction * cells.width, y }];
   const session = await context.newCDPSession(page);
   await session.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: at(from) });
+  if (hold > 0) await page.waitForTimeout(hold);
   for (let step = 1; step <= 5; ++step) {
     await session.send("Input.dispatchTouchEvent", { type: "touchMove", touchPoints: at(from + ((to - from) * step) / 5) });
   }
@@ -141,6 +144,28 @@ describe("touch, on a phone", { concurrency: true }, () => {
       await assertScreen(page, 10);
       await swipe(page, context, 0.2, 0.8);
       await assertScreen(page, 9);
+    }));
+
+  test("a touch selection is no swipe: a stroke that ends with bytes selected, or a slow one", () =>
+    withPage({ ...phone, address: "#screen-10" }, async (page, context) => {
+      await shown(page, 10);
+      // Bytes selected as a long press and its handles select them.
+      await page.evaluate((bytes) => {
+        const row = document.querySelectorAll("#terminal .row")[2];
+        const span = Array.from(row.children).find((part) => part.textContent.includes(bytes));
+        const at = span.textContent.indexOf(bytes);
+        document.getSelection().setBaseAndExtent(span.firstChild, at, span.firstChild, at + bytes.length);
+      }, "W[i] = W[i-4] xor W[i-1]");
+      await swipe(page, context, 0.8, 0.2);
+      await settle(page);
+      assert.equal((await state(page)).screen, 10, "a stroke that leaves a selection moves no screen");
+      assert.equal(await page.evaluate(() => document.getSelection().toString()), "W[i] = W[i-4] xor W[i-1]");
+      await page.evaluate(() => document.getSelection().removeAllRanges());
+      await swipe(page, context, 0.8, 0.2, { hold: 1500 });
+      await settle(page);
+      assert.equal((await state(page)).screen, 10, "a slow stroke moves no screen");
+      await swipe(page, context, 0.8, 0.2);
+      await assertScreen(page, 11);
     }));
 
   test("a tap on the terminal puts no text field in focus", () =>
@@ -177,7 +202,7 @@ describe("it fits: every column, and on its side every row and the controls", { 
       withPage({ ...viewport, address: "#screen-31" }, async (page) => {
         await assertScreen(page, 31);
         const cells = await assertFits(page, viewport);
-        const font = await page.evaluate(() => window.tutorialTerminal.options.fontSize);
+        const font = await page.evaluate(() => parseFloat(getComputedStyle(document.getElementById("terminal")).fontSize));
         const note = await page.locator("#turn").isVisible();
         assert.equal(note, viewport.width === 390, "the note to turn the phone");
         const r = (value) => Math.round(value);
@@ -190,10 +215,10 @@ describe("it fits: every column, and on its side every row and the controls", { 
   test("turning the phone fits the terminal again", () =>
     withPage({ ...viewports[0], address: "#screen-31" }, async (page) => {
       await shown(page, 31);
-      const upright = await box(page, ".xterm-screen");
+      const upright = await box(page, ".rows");
       await page.setViewportSize({ width: 844, height: 390 });
       await page.waitForFunction(
-        (width) => document.querySelector(".xterm-screen").getBoundingClientRect().width > width,
+        (width) => document.querySelector(".rows").getBoundingClientRect().width > width,
         upright.width,
       );
       const sideways = await assertFits(page, viewports[1]);

@@ -1,5 +1,6 @@
 // The tutorial's screens as the pseudo-terminal tests have them, and the
-// same screen read from the page's emulator, cell by cell with its colours.
+// same screen read from the page's rows as a person sees them, cell by cell
+// with their colours.
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import { join } from "node:path";
@@ -15,12 +16,11 @@ export const encryptionScreens = numbered("encrypt", 49);
 // The golden file of screen n (1 ...) is screens[n - 1].
 export const screens = [...introScreens, ...keyScheduleScreens, ...encryptionScreens, "results"];
 
-// Colours as the emulator reports them: a palette index, or one of these.
-const kDefault = -1;
-const kRgb = -2;
+// Colours as the PC text palette numbers them (the page's CSS draws it).
 const kBlack = 0;
+const kLightGrey = 7;
 const kBrightGreen = 10;
-const kBrightYellow = 11;
+const kBrightYellow = 14;
 const kBrightWhite = 15;
 
 // The colour of the printed text on screen n (1 ...): bright yellow and then
@@ -40,37 +40,35 @@ export function golden(screen, name = screens[screen - 1]) {
   return rows;
 }
 
-// Every cell of the emulator's window: rows of text with trailing blanks
-// trimmed as the golden files have them, and per cell its character and
-// colours; the cursor, zero-based; and the rows the page gives assistive
-// technology.
+// Every cell of the terminal as the page draws it: the rows' text, trailing
+// blanks trimmed as the golden files have them; per cell its character and
+// colours, each the palette colour its span is drawn in (the window's black
+// where a span has no background of its own; -1 for a colour not of the
+// palette); and the cursor, zero-based, where the cursor block stands. The
+// one place where the tests read the screen.
 export function readScreen(page) {
-  return page.evaluate(
-    ([defaultColour, rgbColour]) => {
-      const terminal = window.tutorialTerminal;
-      const buffer = terminal.buffer.active;
-      const colour = (isDefault, isPalette, value) =>
-        isDefault ? defaultColour : isPalette ? value : rgbColour;
-      const screen = { rows: [], cells: [], cursor: [buffer.cursorX, buffer.cursorY] };
-      for (let y = 0; y < terminal.rows; ++y) {
-        const line = buffer.getLine(buffer.viewportY + y);
-        screen.rows.push(line.translateToString(true).replace(/ +$/, ""));
-        const row = [];
-        for (let x = 0; x < terminal.cols; ++x) {
-          const cell = line.getCell(x);
-          row.push({
-            text: cell.getChars() || " ",
-            fg: colour(cell.isFgDefault(), cell.isFgPalette(), cell.getFgColor()),
-            bg: colour(cell.isBgDefault(), cell.isBgPalette(), cell.getBgColor()),
-          });
-        }
-        screen.cells.push(row);
+  return page.evaluate(() => {
+    const palette = [
+      "#000000", "#0000aa", "#00aa00", "#00aaaa", "#aa0000", "#aa00aa", "#aa5500", "#aaaaaa",
+      "#555555", "#5555ff", "#55ff55", "#55ffff", "#ff5555", "#ff55ff", "#ffff55", "#ffffff",
+    ].map((hex) => `rgb(${[1, 3, 5].map((at) => parseInt(hex.slice(at, at + 2), 16)).join(", ")})`);
+    const colour = (css) => (css === "rgba(0, 0, 0, 0)" ? 0 : palette.indexOf(css));
+    const box = document.getElementById("terminal");
+    const screen = { rows: [], cells: [] };
+    for (const row of box.querySelectorAll(".row")) {
+      const cells = [];
+      for (const span of row.children) {
+        const style = getComputedStyle(span);
+        for (const text of span.textContent) cells.push({ text, fg: colour(style.color), bg: colour(style.backgroundColor) });
       }
-      screen.text = Array.from(document.querySelectorAll("#screen-text > div"), (row) => row.textContent);
-      return screen;
-    },
-    [kDefault, kRgb],
-  );
+      while (cells.length < 80) cells.push({ text: " ", fg: 7, bg: 0 });
+      screen.cells.push(cells);
+      screen.rows.push(row.textContent.replace(/ +$/, ""));
+    }
+    const cursor = getComputedStyle(box.querySelector(".cursor"));
+    screen.cursor = ["--x", "--y"].map((name) => Number(cursor.getPropertyValue(name)));
+    return screen;
+  });
 }
 
 // The cells whose colour is not the one the phase gives, as "column,row"
@@ -79,12 +77,13 @@ export function wrongColours(screen, number) {
   const wrong = [];
   screen.cells.forEach((row, y) =>
     row.forEach((cell, x) => {
-      // Screen 1 is drawn over the emulator's empty window, its title in the
-      // terminal's own colours; from then on clrscr paints the window black.
+      // Screen 1 is drawn over the window as it starts, its title in the
+      // terminal's own colours, light grey on black; from then on clrscr
+      // paints the window black.
       const title = number === 1 && y === 1;
       const printed = cell.text !== " ";
-      const fg = title ? kDefault : phaseColour(number);
-      const bg = title ? kDefault : kBlack;
+      const fg = title ? kLightGrey : phaseColour(number);
+      const bg = kBlack;
       if ((printed && cell.fg !== fg) || ((printed || number > 1) && cell.bg !== bg)) {
         wrong.push(`${x + 1},${y + 1} "${cell.text}" fg ${cell.fg} bg ${cell.bg}, not ${fg} on ${bg}`);
       }
@@ -93,8 +92,8 @@ export function wrongColours(screen, number) {
   return wrong.slice(0, 5);
 }
 
-// Resolves once the emulator shows screen n (or the end of the run, after
-// the last screen) with every byte of it parsed.
+// Resolves once the terminal shows screen n (or the end of the run, after
+// the last screen).
 export function shown(page, number, end = false) {
   return page.waitForFunction(
     ([n, e]) => window.tutorialState?.screen === n && window.tutorialState.end === e,
@@ -103,10 +102,9 @@ export function shown(page, number, end = false) {
   );
 }
 
-// The emulator shows screen n exactly as the pseudo-terminal does (the
+// The terminal shows screen n exactly as the pseudo-terminal does (the
 // published example's, or the golden file named): every character, its
-// colours, the cursor after the prompt; and the page's text of it is the
-// same.
+// colours, the cursor after the prompt.
 export async function assertScreen(page, number, name = screens[number - 1]) {
   await shown(page, number);
   const screen = await readScreen(page);
@@ -115,7 +113,6 @@ export async function assertScreen(page, number, name = screens[number - 1]) {
   assert.deepEqual(wrongColours(screen, number), [], `colours of screen ${number}`);
   // After "Press Enter...." at (60, 24), or "Press Enter to End" at (50, 24).
   assert.deepEqual(screen.cursor, number === screens.length ? [67, 23] : [74, 23], `cursor on screen ${number}`);
-  assert.deepEqual(screen.text, rows, `text of screen ${number}`);
 }
 
 export const state = (page) => page.evaluate(() => ({ ...window.tutorialState }));

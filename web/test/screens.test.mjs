@@ -1,6 +1,6 @@
-// Every screen as the page's terminal shows it, read from the emulator's
-// buffer and compared, cell by cell and colour by colour, with the golden
-// screens of the pseudo-terminal tests; and the underscores as drawn.
+// Every screen as the page's terminal shows it, read from its rows and
+// compared, cell by cell and colour by colour, with the golden screens of
+// the pseudo-terminal tests; and the underscores as drawn.
 import { describe, test } from "node:test";
 import assert from "node:assert/strict";
 import { box, draws, focused, viewports, withPage } from "./browser.mjs";
@@ -12,26 +12,30 @@ const kScreens = screens.length;
 
 test("every screen going on with Enter, then the end, and Enter starts again", () =>
   withPage({}, async (page) => {
+    // 25 rows of 80 cells.
     assert.deepEqual(
-      await page.evaluate(() => [window.tutorialTerminal.cols, window.tutorialTerminal.rows]),
-      [80, 25],
+      await page.evaluate(() => {
+        const rows = document.querySelector("#terminal .rows");
+        const cell = document.createElement("span");
+        cell.textContent = "W".repeat(80);
+        rows.children[0].append(cell);
+        const sizes = [rows.querySelectorAll(".row").length, cell.offsetWidth === rows.offsetWidth];
+        cell.remove();
+        return sizes;
+      }),
+      [25, true],
     );
     assert.equal(await focused(page), "terminal", "the terminal has the keyboard on load");
     for (let number = 1; number <= kScreens; ++number) {
       await assertScreen(page, number);
       if (number === 1) {
-        // The emulator's own background, and palette colour 0 (SGR 40) as drawn.
-        assert.deepEqual(
-          await page.evaluate(() =>
-            [".xterm-viewport", ".xterm-bg-0"].map((selector) => {
-              const element = window.tutorialTerminal.element.querySelector(selector);
-              return element && getComputedStyle(element).backgroundColor;
-            }),
-          ),
-          ["rgb(0, 0, 0)", "rgb(0, 0, 0)"],
+        // The window's black, behind the rows.
+        assert.equal(
+          await page.evaluate(() => getComputedStyle(document.getElementById("terminal")).backgroundColor),
+          "rgb(0, 0, 0)",
         );
       }
-      // Each screen reached the page in one write, and the emulator once.
+      // Each screen reached the page in one write, and was drawn once.
       const { writes, pauses } = await state(page);
       assert.deepEqual([writes, pauses, await draws(page)], [number, number, number]);
       await page.keyboard.press("Enter");
@@ -119,8 +123,8 @@ function columnPeaks({ width, height, data }) {
 // it. The median of its columns, each red and green from 0 to 255.
 const bestUnderscore = (page) =>
   page.evaluate(() => {
-    const { fontSize, fontFamily } = window.tutorialTerminal.options;
-    const size = fontSize * window.devicePixelRatio;
+    const { fontSize, fontFamily } = getComputedStyle(document.getElementById("terminal"));
+    const size = parseFloat(fontSize) * window.devicePixelRatio;
     const canvas = new OffscreenCanvas(Math.ceil(size * 12), Math.ceil(size * 3));
     const context = canvas.getContext("2d");
     context.fillStyle = "#000000";
@@ -176,7 +180,7 @@ describe("every underscore drawn in its full colour, along its whole length", { 
       withPage({ ...viewport, address: `#screen-${number}` }, async (page) => {
         await assertScreen(page, number);
         await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
-        const cells = await box(page, ".xterm-screen");
+        const cells = await box(page, ".rows");
         const [width, height] = [cells.width / 80, cells.height / 25];
         const best = await bestUnderscore(page);
         assert.ok(best >= 96, `the browser draws an underscore at all: ${best}`);

@@ -1,0 +1,198 @@
+// The tutorial's window as text: the program's grid of cells (its
+// characters and PC text attributes, read from the module's memory after
+// each write) drawn as 25 rows in #terminal, each a `.row` element whose
+// runs of one colour are spans, the PC palette being CSS (page.css); the
+// cursor where the program left it; and the font fitted so that 80 columns
+// and 25 rows fill the room the terminal gets.
+//
+// The rows are the text a screen reader reads and a selection copies: the
+// characters as shown, blanks at a row's end left out. The markup of a row
+// is made by one function, which the site's build also uses for the first
+// screen it writes into index.html, so that the program's own drawing of
+// that screen changes nothing that can be seen.
+"use strict";
+
+const tutorialScreen = (() => {
+  const kColumns = 80;
+  const kRows = 25;
+
+  const escaped = { "&": "&amp;", "<": "&lt;", ">": "&gt;" };
+  const text = (codes) => String.fromCharCode(...codes).replace(/[&<>]/g, (c) => escaped[c]);
+
+  // Row y (0 ...) of a window's cells, two bytes a cell (the character, the
+  // attribute), as markup: a span for each run of one attribute, with the
+  // foreground's class f0 ... f15 and, on a background other than black,
+  // b1 ... b7. A blank on the run's own background goes with the run,
+  // whatever its foreground, and blanks on black at the row's end are left
+  // out.
+  function rowMarkup(cells, columns, y) {
+    const at = (x) => 2 * (y * columns + x);
+    let end = columns;
+    while (end > 0 && cells[at(end - 1)] === 0x20 && (cells[at(end - 1) + 1] & 0x70) === 0) --end;
+    let markup = "";
+    let x = 0;
+    while (x < end) {
+      const attribute = cells[at(x) + 1];
+      const codes = [];
+      while (
+        x < end &&
+        (cells[at(x) + 1] === attribute ||
+          (cells[at(x)] === 0x20 && (cells[at(x) + 1] & 0x70) === (attribute & 0x70)))
+      ) {
+        codes.push(cells[at(x)]);
+        ++x;
+      }
+      const background = (attribute >> 4) & 7;
+      markup += `<span class="f${attribute & 15}${background === 0 ? "" : ` b${background}`}">${text(codes)}</span>`;
+    }
+    return markup;
+  }
+
+  // The rows and the cursor of a terminal box: made once, those in the box
+  // already (the first screen that the build wrote) taken as they are.
+  function rowsOf(box) {
+    let rows = Array.from(box.querySelectorAll(".row"));
+    if (rows.length !== kRows) {
+      box.querySelector(".rows")?.remove();
+      const holder = document.createElement("div");
+      holder.className = "rows";
+      rows = Array.from({ length: kRows }, () => holder.appendChild(document.createElement("div")));
+      for (const row of rows) row.className = "row";
+      box.prepend(holder);
+    }
+    let cursor = box.querySelector(".cursor");
+    if (cursor === null) {
+      cursor = document.createElement("div");
+      cursor.className = "cursor";
+      cursor.setAttribute("aria-hidden", "true");
+      rows[0].parentElement.append(cursor);
+    }
+    return { rows, cursor };
+  }
+
+  // Draws a window ({ cells, columns, rows, cursorX, cursorY }) in the box;
+  // a row the same as before is left alone.
+  function draw(box, shown) {
+    const { rows, cursor } = rowsOf(box);
+    rows.forEach((row, y) => {
+      const markup = y < shown.rows ? rowMarkup(shown.cells, shown.columns, y) : "";
+      if (row.innerHTML !== markup) row.innerHTML = markup;
+    });
+    cursor.style.setProperty("--x", shown.cursorX);
+    cursor.style.setProperty("--y", shown.cursorY);
+  }
+
+  // The markup of the rows and the cursor that draw makes of a window in an
+  // empty box: the build writes the first screen into index.html with it.
+  function markup(shown) {
+    const rows = Array.from({ length: kRows }, (_, y) =>
+      y < shown.rows ? rowMarkup(shown.cells, shown.columns, y) : "",
+    );
+    const cursor = `<div class="cursor" aria-hidden="true" style="--x: ${shown.cursorX}; --y: ${shown.cursorY};"></div>`;
+    return `<div class="rows">${rows.map((row) => `<div class="row">${row}</div>`).join("")}${cursor}</div>`;
+  }
+
+  // Before the first paint: the first screen the build wrote into the box
+  // kept where the address opens it, and blank rows instead elsewhere, so
+  // that no other screen's address shows it even for a frame; then the font
+  // fitted.
+  function open(box, firstScreen, turn, notes) {
+    const { rows, cursor } = rowsOf(box);
+    if (!firstScreen) {
+      for (const row of rows) row.replaceChildren();
+      cursor.style.setProperty("--x", 0);
+      cursor.style.setProperty("--y", 0);
+    }
+    fit(box, turn, notes);
+  }
+
+  // A copy of a window, to be drawn again later: the array the program
+  // hands the page is its memory's.
+  const kept = (shown) => ({ ...shown, cells: shown.cells.slice() });
+
+  // ---- Fitting ----
+
+  // A cell's width and the font's glyphs' height (its ascent and descent),
+  // at a font size of 1 px: a "W" of the rows' font at 100 px, as laid out.
+  let font = null;
+  function measure(holder) {
+    if (font === null) {
+      const probe = document.createElement("span");
+      probe.textContent = "W";
+      probe.style.fontSize = "100px";
+      holder.firstElementChild.append(probe);
+      const { width, height } = probe.getBoundingClientRect();
+      probe.remove();
+      font = { cell: width / 100, glyphs: height / 100 };
+    }
+    return font;
+  }
+
+  // A row is the glyphs' height in whole device pixels and one more, the
+  // line of text in its middle: the underscore lies on the font's descent
+  // line, and in a row no taller than the font, rounding to whole pixels
+  // may draw it just below the row; the pixel shared above and below
+  // leaves it room.
+  function rowHeight(size, { glyphs }) {
+    const ratio = window.devicePixelRatio;
+    return (Math.ceil(glyphs * size * ratio) + 1) / ratio;
+  }
+
+  // The room for the rows: the terminal's place, less the box's padding and
+  // border and the notes shown beside it.
+  function room(box, notes) {
+    const area = box.parentElement;
+    const style = getComputedStyle(box);
+    const sum = (...sides) => sides.reduce((total, side) => total + parseFloat(style[side]), 0);
+    const gap = parseFloat(getComputedStyle(area).rowGap) || 0;
+    const shown = notes.reduce((total, note) => total + (note.hidden ? 0 : note.offsetHeight + gap), 0);
+    return {
+      width: area.clientWidth - sum("paddingLeft", "paddingRight", "borderLeftWidth", "borderRightWidth"),
+      height: area.clientHeight - sum("paddingTop", "paddingBottom", "borderTopWidth", "borderBottomWidth") - shown,
+    };
+  }
+
+  // The largest font, in quarter pixels and at least 4 px, at which 80
+  // cells and 25 rows fit the room: from a first guess, a quarter pixel at
+  // a time.
+  function largest({ width, height }, font) {
+    const fits = (size) => kColumns * font.cell * size <= width && kRows * rowHeight(size, font) <= height;
+    const guess = Math.min(width / (kColumns * font.cell), height / (kRows * font.glyphs));
+    let size = Math.max(4, Math.floor(guess * 4) / 4);
+    while (size > 4 && !fits(size)) size -= 0.25;
+    while (fits(size + 0.25)) size += 0.25;
+    return size;
+  }
+
+  function setSize(box, size, font) {
+    box.style.fontSize = `${size}px`;
+    box.style.setProperty("--row", `${rowHeight(size, font)}px`);
+  }
+
+  // Fits the font to the room; small text on an upright phone suggests
+  // turning it (the note `turn`), and the note takes room of its own. The
+  // rows as laid out are the last word: smaller until they fit.
+  const kSmallFont = 9;
+  function fit(box, turn, notes) {
+    const { rows } = rowsOf(box);
+    const holder = rows[0].parentElement;
+    const space = room(box, notes);
+    const font = measure(holder);
+    let size = largest(space, font);
+    const small = size < kSmallFont && window.innerHeight > window.innerWidth;
+    if (turn.hidden === small) {
+      turn.hidden = !small;
+      size = largest(room(box, notes), font);
+    }
+    setSize(box, size, font);
+    const { width, height } = room(box, notes);
+    for (let tries = 0; tries < 16 && size > 4; ++tries) {
+      if (holder.offsetWidth <= width && holder.offsetHeight <= height) break;
+      size -= 0.25;
+      setSize(box, size, font);
+    }
+    return size;
+  }
+
+  return { rowMarkup, markup, draw, kept, open, fit };
+})();
