@@ -19,7 +19,9 @@ async function heldPage(address) {
   await page.route(/\/(aes-tutorial|parts|address|program|form|page)\.js$/, (route) =>
     released ? route.continue() : held.push(route),
   );
-  await page.goto(server.url + address);
+  // Not until "load": the scripts the page asks for after its first frame
+  // delay the load event when that frame comes first, and they are held.
+  await page.goto(server.url + address, { waitUntil: "domcontentloaded" });
   // A frame painted, and the scripts asked for: the page has done all it
   // does without them.
   await page.waitForFunction(() => document.querySelectorAll("script[src]").length === 6);
