@@ -1,39 +1,75 @@
-// The form "Your own example": a key and a plaintext typed or filled in
-// from a published example, and Start, which runs the program on them. The
-// program itself judges the values: the page runs it with each box's value
-// alone, and a value it refuses gets the program's own message beside its
-// box, less the program's name and the option; the tutorial that runs is
-// left as it was. The list names the published example that runs, if any.
+// The form "Your own example": a key and a plaintext to encipher or a
+// ciphertext to decipher, typed or filled in from a published example, and
+// Start, which runs the program on them. The direction shows the box of its
+// block, and switching it keeps the key. The program itself judges the
+// values: the page runs it with each box's value alone, and a value it
+// refuses gets the program's own message beside its box, less the
+// program's name and the option; the tutorial that runs is left as it was.
+// The list names the published example that runs, if any. "Show more
+// working" belongs to the example that runs: ticked or cleared, it runs
+// that example again with or without the program's --detail, at the same
+// screen.
 "use strict";
 
 const tutorialForm = (() => {
-  // The published examples, as FIPS-197 prints them: a key and a plaintext.
+  // The published examples, as FIPS-197 prints them: a key, a plaintext
+  // and the ciphertext it enciphers to.
   const kExamples = {
-    tutorial: ["00010203 04050607 08090a0b 0c0d0e0f", "00010203 04050607 08090a0b 0c0d0e0f"],
+    tutorial: [
+      "00010203 04050607 08090a0b 0c0d0e0f",
+      "00010203 04050607 08090a0b 0c0d0e0f",
+      "0a940bb5 416ef045 f1c39458 c653ea5a",
+    ],
     // FIPS-197, Appendix B
-    "fips-b": ["2b7e1516 28aed2a6 abf71588 09cf4f3c", "3243f6a8 885a308d 313198a2 e0370734"],
+    "fips-b": [
+      "2b7e1516 28aed2a6 abf71588 09cf4f3c",
+      "3243f6a8 885a308d 313198a2 e0370734",
+      "3925841d 02dc09fb dc118597 196a0b32",
+    ],
     // FIPS-197, Appendix C.1
-    "fips-c1": ["00010203 04050607 08090a0b 0c0d0e0f", "00112233 44556677 8899aabb ccddeeff"],
+    "fips-c1": [
+      "00010203 04050607 08090a0b 0c0d0e0f",
+      "00112233 44556677 8899aabb ccddeeff",
+      "69c4e0d8 6a7b0430 d8cdb780 70b4c55a",
+    ],
     // FIPS-197, Appendix C.2
-    "fips-c2": ["00010203 04050607 08090a0b 0c0d0e0f 10111213 14151617", "00112233 44556677 8899aabb ccddeeff"],
+    "fips-c2": [
+      "00010203 04050607 08090a0b 0c0d0e0f 10111213 14151617",
+      "00112233 44556677 8899aabb ccddeeff",
+      "dda97ca4 864cdfe0 6eaf70a0 ec0d7191",
+    ],
     // FIPS-197, Appendix C.3
     "fips-c3": [
       "00010203 04050607 08090a0b 0c0d0e0f 10111213 14151617 18191a1b 1c1d1e1f",
       "00112233 44556677 8899aabb ccddeeff",
+      "8ea2b7ca 516745bf eafc4990 4b496089",
     ],
+  };
+  // A published example's values by name: key, plaintext or ciphertext.
+  const valuesOf = (choiceName) => {
+    const [key, plaintext, ciphertext] = kExamples[choiceName];
+    return { key, plaintext, ciphertext };
   };
 
   const element = (id) => document.getElementById(id);
   const form = element("own-form");
   const choice = element("example-choice");
   const backButton = element("published");
-  const boxes = { key: element("key"), plaintext: element("plaintext") };
-  const messages = { key: element("key-message"), plaintext: element("plaintext-message") };
+  const names = ["key", "plaintext", "ciphertext"];
+  const boxes = Object.fromEntries(names.map((name) => [name, element(name)]));
+  const messages = Object.fromEntries(names.map((name) => [name, element(`${name}-message`)]));
   const formMessage = element("own-message");
-  const options = { key: "--key", plaintext: "--plaintext" };
+  const detail = element("detail");
 
   let starting = null; // the example's run, until it starts or is refused
-  let handlers = { start: async () => null, published: () => {} };
+  let handlers = { start: async () => null };
+  let running = null; // the example that runs, as the boxes last showed it
+
+  // The block of the direction chosen, whose box is shown.
+  const block = () => (form.elements.direction.value === "decipher" ? "ciphertext" : "plaintext");
+  function showDirection() {
+    for (const name of ["plaintext", "ciphertext"]) boxes[name].closest(".field").hidden = name !== block();
+  }
 
   // Says what is wrong with a box's value, or nothing.
   function say(name, message) {
@@ -49,7 +85,7 @@ const tutorialForm = (() => {
   }
 
   function clear() {
-    for (const name of Object.keys(boxes)) say(name, null);
+    for (const name of names) say(name, null);
     formMessage.textContent = "";
   }
 
@@ -57,17 +93,32 @@ const tutorialForm = (() => {
   // blanks; any other value as it is.
   const grouped = (value) => (/^[0-9a-fA-F]+$/.test(value) ? value.replace(/(.{8})(?=.)/g, "$1 ") : value);
 
-  // The boxes show the example that runs.
+  // The boxes show the example that runs: its direction, its key and its
+  // block, a value not given as the tutorial's own. The other direction's
+  // box holds the same published example's block, or the tutorial's own.
   function show(example) {
-    boxes.key.value = grouped(example.key ?? tutorialAddress.compact(kExamples.tutorial[0]));
-    boxes.plaintext.value = grouped(example.plaintext ?? tutorialAddress.compact(kExamples.tutorial[1]));
-    backButton.hidden = tutorialAddress.isPublished(example);
+    detail.checked = example.detail;
+    // The same example with more working or less: the boxes keep what is
+    // typed into them.
+    const without = (shown) => ({ ...shown, detail: false });
+    const before = running;
+    running = example;
+    if (before !== null && tutorialAddress.same(without(before), without(example))) return;
+    const given = tutorialAddress.deciphers(example) ? "ciphertext" : "plaintext";
+    form.elements.direction.value = given === "ciphertext" ? "decipher" : "encipher";
+    showDirection();
     // The list names the published example that runs, or none.
     choice.value =
       Object.keys(kExamples).find((name) => {
-        const [key, plaintext] = kExamples[name];
-        return tutorialAddress.same(example, { key, plaintext });
+        const values = valuesOf(name);
+        const named = { ...tutorialAddress.published(example.detail), key: values.key, [given]: values[given] };
+        return tutorialAddress.same(example, named);
       }) ?? "";
+    const shown = valuesOf(choice.value === "" ? "tutorial" : choice.value);
+    for (const name of names) {
+      boxes[name].value = grouped(example[name] ?? tutorialAddress.compact(shown[name]));
+    }
+    backButton.hidden = tutorialAddress.isPublished(example);
     clear();
   }
 
@@ -80,9 +131,9 @@ const tutorialForm = (() => {
   });
 
   choice.addEventListener("change", () => {
-    const values = kExamples[choice.value];
-    if (values === undefined) return;
-    [boxes.key.value, boxes.plaintext.value] = values;
+    if (kExamples[choice.value] === undefined) return;
+    const values = valuesOf(choice.value);
+    for (const name of names) boxes[name].value = values[name];
     clear();
   });
   for (const box of Object.values(boxes)) {
@@ -91,12 +142,30 @@ const tutorialForm = (() => {
     });
   }
 
+  // Another direction: the same key, and its block's box, which holds the
+  // same published example's block when the list names one (the list and
+  // show() fill in both blocks); what was said of the other block goes
+  // with it.
+  for (const radio of form.elements.direction) {
+    radio.addEventListener("change", () => {
+      const other = block() === "plaintext" ? "ciphertext" : "plaintext";
+      showDirection();
+      say(other, null);
+      formMessage.textContent = "";
+    });
+  }
+
   // Start: the example runs from its first screen, or each value the
   // program refuses is said beside its box.
   form.addEventListener("submit", async (event) => {
     event.preventDefault();
     if (starting !== null) return;
-    const example = { key: boxes.key.value, plaintext: boxes.plaintext.value };
+    const given = ["key", block()];
+    const example = {
+      ...tutorialAddress.published(detail.checked),
+      key: boxes.key.value,
+      [block()]: boxes[block()].value,
+    };
     starting = handlers.start(example);
     const refusal = await starting;
     if (refusal === null) {
@@ -104,25 +173,33 @@ const tutorialForm = (() => {
       clear();
       return;
     }
-    const said = await Promise.all(
-      Object.keys(boxes).map((name) => tutorialProgram.check(options[name], example[name])),
-    );
+    const said = await Promise.all(given.map((name) => tutorialProgram.check(`--${name}`, example[name])));
     starting = null;
     clear();
-    Object.keys(boxes).forEach((name, n) => say(name, said[n] === null ? null : tutorialProgram.fault(said[n]).text));
+    given.forEach((name, n) => say(name, said[n] === null ? null : tutorialProgram.fault(said[n]).text));
     // Refused together but taken one by one: the program's word for the pair.
     if (said.every((message) => message === null)) formMessage.textContent = refusal;
-    const first = Object.keys(boxes).find((name, n) => said[n] !== null);
+    const first = given.find((name, n) => said[n] !== null);
     if (first !== undefined) boxes[first].focus();
   });
 
-  backButton.addEventListener("click", () => handlers.published());
+  // Back to the published example, with more working as the box says.
+  backButton.addEventListener("click", () => handlers.start(tutorialAddress.published(detail.checked)));
+
+  // The example that runs, again, with or without more working: at the
+  // screen shown, or the last one from the end; the focus stays here.
+  detail.addEventListener("change", () => {
+    if (running === null) return;
+    const { screen } = window.tutorialState;
+    handlers.start({ ...running, detail: detail.checked }, { screen: Math.max(1, screen), focus: false });
+  });
 
   return {
     show,
-    // start(example): a promise of null once its run has started, or of
-    // the program's message when it refuses it; published(): back to the
-    // published example.
+    // start(example, { screen, focus }): a promise of null once its run has
+    // started at that screen (1 by default; the terminal then has the
+    // focus unless focus is false), or of the program's message when it
+    // refuses it.
     connect(given) {
       handlers = given;
     },

@@ -71,11 +71,11 @@
   const contents = element("contents");
   let links = [];
   function showContents(parts) {
-    if (links.length === parts.length && links.every((link, n) => Number(link.dataset.screen) === parts[n].first)) {
-      return;
-    }
+    const built = parts.map((part) => `${part.first} ${part.place}`).join("\n");
+    if (contents.dataset.parts === built) return;
+    contents.dataset.parts = built;
     contents.replaceChildren();
-    let encryptionList = null;
+    let groupList = null;
     for (const part of parts) {
       const item = document.createElement("li");
       const link = document.createElement("a");
@@ -90,14 +90,14 @@
         box.focus();
       });
       item.append(link);
-      if (part.encryption) {
-        if (encryptionList === null) {
+      if (part.group) {
+        if (groupList === null) {
           const group = document.createElement("li");
-          group.append("Encryption");
-          encryptionList = group.appendChild(document.createElement("ol"));
+          group.append(part.group);
+          groupList = group.appendChild(document.createElement("ol"));
           contents.append(group);
         }
-        encryptionList.append(item);
+        groupList.append(item);
       } else {
         contents.append(item);
       }
@@ -114,10 +114,9 @@
   function launch(example, screen) {
     return new Promise((settle) => {
       const args = tutorialProgram.argumentsOf(example);
-      const key = example.key === null ? null : tutorialAddress.compact(example.key);
       const current = {
         example,
-        ...tutorialParts.forDigits(key === null ? 32 : key.length),
+        ...tutorialParts.forExample(example),
         kept: [],
         now: null,
         answer: null,
@@ -261,23 +260,18 @@
           ? `The example in this address cannot be run (${refusal}).`
           : `The ${name} in this address cannot be used: ${text}.`;
     }
-    await launch(tutorialAddress.published(), screen);
+    await launch(tutorialAddress.published(example.detail), screen);
     sayOfAddress(why === null ? null : `${why} This is the tutorial's own example.`);
   }
 
   tutorialForm.connect({
-    async start(example) {
-      const refusal = await launch(example, 1);
+    async start(example, { screen = 1, focus = true } = {}) {
+      const refusal = await launch(example, screen);
       if (refusal === null) {
         sayOfAddress(null);
-        box.focus();
+        if (focus) box.focus();
       }
       return refusal;
-    },
-    async published() {
-      await launch(tutorialAddress.published(), 1);
-      sayOfAddress(null);
-      box.focus();
     },
   });
 

@@ -2,9 +2,9 @@
 // shown and announced. How many screens each part has depends only on the
 // key's size, so the page knows them from a table per size, which the
 // browser test checks against the program's own pauses. A run is five
-// screens of introduction, the key schedule, the encryption (the initial
-// key addition, five screens for each round but the last, three for the
-// final round) and the results.
+// screens of introduction, the key schedule, the encryption or the
+// decryption (the initial key addition, five screens for each round but
+// the last, three for the final round) and the results.
 "use strict";
 
 const tutorialParts = (() => {
@@ -29,26 +29,35 @@ const tutorialParts = (() => {
   const kIntroduction = 5;
 
   // The parts of a run whose key has this many digits, and its number of
-  // screens.
-  function forDigits(digits) {
+  // screens. The inverse cipher has as many screens per round as the
+  // cipher, so a deciphering run's parts begin where an enciphering run's
+  // do; the cipher's parts are grouped under the direction's name.
+  function forDigits(digits, deciphers = false) {
     const { keySchedule, rounds } = kSizes[digits] ?? kSizes[32];
-    const encryption = kIntroduction + keySchedule + 1;
-    const final = encryption + 1 + 5 * (rounds - 1);
+    const group = deciphers ? "Decryption" : "Encryption";
+    const cipher = kIntroduction + keySchedule + 1;
+    const final = cipher + 1 + 5 * (rounds - 1);
     const parts = [
       { first: 1, link: "Introduction", place: "Introduction" },
       { first: kIntroduction + 1, link: "Key schedule", place: "Key schedule" },
-      { first: encryption, link: "Initial key addition", place: "Encryption, initial key addition", encryption: true },
+      { first: cipher, link: "Initial key addition", place: `${group}, initial key addition`, group },
       ...Array.from({ length: rounds - 1 }, (_, n) => ({
-        first: encryption + 1 + 5 * n,
+        first: cipher + 1 + 5 * n,
         link: `Round ${n + 1}`,
-        place: `Encryption, round ${n + 1}`,
-        encryption: true,
+        place: `${group}, round ${n + 1}`,
+        group,
       })),
-      { first: final, link: "Final round", place: "Encryption, final round", encryption: true },
+      { first: final, link: "Final round", place: `${group}, final round`, group },
       { first: final + 3, link: "Results", place: "Results" },
     ];
     return { parts, screens: final + 3 };
   }
 
-  return { forDigits, sizes: Object.keys(kSizes).map(Number) };
+  // The parts of the run of an example (see address.js).
+  function forExample(example) {
+    const key = example.key === null ? null : tutorialAddress.compact(example.key);
+    return forDigits(key === null ? 32 : key.length, tutorialAddress.deciphers(example));
+  }
+
+  return { forDigits, forExample, sizes: Object.keys(kSizes).map(Number) };
 })();

@@ -46,18 +46,23 @@ const tutorialProgram = (() => {
 
   // A line of the program's refusal as the page says it beside what it
   // refuses: without the program's name and the option, which the box or
-  // the page's own words name. { name, text }: the value's name (key or
-  // plaintext) and the rest of the line word for word, or a null name and
-  // the whole line where it names neither.
+  // the page's own words name. { name, text }: the value's name (key,
+  // plaintext or ciphertext) and the rest of the line word for word, or a
+  // null name and the whole line where it names none.
   function fault(line) {
-    const [, name, text] = /^aes-tutorial: --(key|plaintext): (.*)$/s.exec(line) ?? [];
+    const [, name, text] = /^aes-tutorial: --(key|plaintext|ciphertext): (.*)$/s.exec(line) ?? [];
     return name === undefined ? { name: null, text: line } : { name, text };
   }
 
-  // The arguments for an example (a key and a plaintext, each null when
-  // not given): each value given, as it is.
-  const argumentsOf = (example) =>
-    ["key", "plaintext"].flatMap((name) => (example[name] === null ? [] : [`--${name}`, example[name]]));
+  // The arguments for an example (a key and a plaintext or a ciphertext,
+  // each null when not given, and more working or not): each value given,
+  // as it is, then --detail.
+  const argumentsOf = (example) => [
+    ...["key", "plaintext", "ciphertext"].flatMap((name) =>
+      example[name] === null ? [] : [`--${name}`, example[name]],
+    ),
+    ...(example.detail ? ["--detail"] : []),
+  ];
 
   return { start, check, fault, argumentsOf };
 })();

@@ -14,11 +14,13 @@ import {
   choice,
   chosen,
   compact,
+  direction,
   form,
   gridAt,
   ownArguments,
   publishedExamples,
   shownWith,
+  tutorialCiphertext,
   tutorialExample,
 } from "./examples.mjs";
 import { assertScreen, readScreen, shown, state } from "./screens.mjs";
@@ -93,6 +95,112 @@ describe("an address with one's own example", { concurrency: true }, () => {
       assert.equal(await page.locator("#address-fault").isVisible(), false);
     }));
 
+  // The form as it shows a deciphering run: the direction, the key and
+  // ciphertext boxes, which block's box is shown, and the list.
+  const deciphering = (page) =>
+    Promise.all([
+      direction(page),
+      form(page).getByLabel("Key").inputValue(),
+      form(page).getByLabel("Ciphertext").inputValue(),
+      form(page).getByLabel("Ciphertext").isVisible(),
+      form(page).getByLabel("Plaintext").isVisible(),
+      chosen(page),
+    ]);
+  const ownDeciphered = `&key=${compact(tutorialExample)}&ciphertext=${compact(tutorialCiphertext)}`;
+
+  // The published example's ciphertext deciphered: the golden screens of
+  // its inverse cipher, as the pseudo-terminal test has them.
+  describe("a deciphering address opened in a fresh page opens that screen of that run", { concurrency: true }, () => {
+    for (const [what, address, args] of [
+      [
+        "key and ciphertext",
+        `#screen-30${ownDeciphered}`,
+        ["--key", compact(tutorialExample), "--ciphertext", compact(tutorialCiphertext)],
+      ],
+      // The tutorial's own key, and both values in the address from then on.
+      [
+        "a ciphertext alone",
+        `#screen-30&ciphertext=${compact(tutorialCiphertext)}`,
+        ["--ciphertext", compact(tutorialCiphertext)],
+      ],
+    ]) {
+      test(what, () =>
+        withPage({ address }, async (page) => {
+          await assertScreen(page, 30, "decrypt-02");
+          assert.deepEqual(await ownArguments(page), args);
+          assert.equal(await page.locator("#place").textContent(), "Screen 30 of 78 Decryption, round 1");
+          assert.deepEqual(await deciphering(page), [
+            "Decipher",
+            tutorialExample,
+            tutorialCiphertext,
+            true,
+            false,
+            publishedExamples[0][0],
+          ]);
+          assert.ok(page.url().endsWith(`#screen-30${ownDeciphered}`), page.url());
+          await page.keyboard.press("Enter");
+          await assertScreen(page, 31, "decrypt-03");
+          assert.ok(page.url().endsWith(`#screen-31${ownDeciphered}`), page.url());
+          assert.equal(await page.locator("#address-fault").isVisible(), false);
+        }));
+    }
+  });
+
+  test("a change of address and going back in history set the direction, the boxes and the list", () =>
+    withPage({ address: "#screen-10" }, async (page) => {
+      await shown(page, 10);
+      const [c3, key, plaintext, ciphertext] = publishedExamples[4];
+      const c3Deciphered = `&key=${compact(key)}&ciphertext=${compact(ciphertext)}`;
+      const c3Deciphering = ["Decipher", key, ciphertext, true, false, c3];
+      await open(page, `#screen-12${c3Deciphered}`);
+      await shownWith(page, ["--key", compact(key), "--ciphertext", compact(ciphertext)], 12);
+      assert.deepEqual(await deciphering(page), c3Deciphering, "a deciphering address typed in");
+      assert.equal(await page.locator("#place").textContent(), "Screen 12 of 104 Key schedule");
+      await open(page, `#screen-5&key=${compact(key)}&plaintext=${compact(plaintext)}`);
+      await shownWith(page, ["--key", compact(key), "--plaintext", compact(plaintext)], 5);
+      const enciphering = () =>
+        Promise.all([
+          direction(page),
+          form(page).getByLabel("Plaintext").inputValue(),
+          form(page).getByLabel("Plaintext").isVisible(),
+          form(page).getByLabel("Ciphertext").isVisible(),
+          chosen(page),
+        ]);
+      assert.deepEqual(await enciphering(), ["Encipher", plaintext, true, false, c3], "an enciphering address typed in");
+      // The contents name the direction too, though the parts begin where
+      // they did.
+      const group = () =>
+        page
+          .getByRole("navigation", { name: "Contents" })
+          .locator("#contents > li:has(ol)")
+          .evaluate((item) => item.firstChild.textContent);
+      assert.equal(await group(), "Encryption");
+      await page.goBack();
+      await shownWith(page, ["--key", compact(key), "--ciphertext", compact(ciphertext)], 12);
+      assert.deepEqual(await deciphering(page), c3Deciphering, "back in history");
+      assert.equal(await group(), "Decryption");
+      await page.goBack();
+      await shownWith(page, [], 10);
+      const published = ["Encipher", tutorialExample, true, false, publishedExamples[0][0]];
+      assert.deepEqual(await enciphering(), published, "back again");
+    }));
+
+  test("an address with &detail runs with more working, and a change that only adds or removes it runs again", () =>
+    withPage({ address: `#screen-9${appendixBAddress}&detail` }, async (page) => {
+      const args = ["--key", compact(appendixB.key), "--plaintext", compact(appendixB.plaintext)];
+      await shownWith(page, [...args, "--detail"], 9);
+      // FIPS-197 Appendix A.1's rows for W[4], as the terminal shows them.
+      await assertScreen(page, 9, "detail-appendix-a1-keysched-04");
+      const detail = form(page).getByRole("checkbox", { name: "Show more working" });
+      assert.equal(await detail.isChecked(), true);
+      await open(page, `#screen-10${appendixBAddress}`);
+      await shownWith(page, args, 10);
+      assert.deepEqual([(await state(page)).pauses, await detail.isChecked()], [10, false], "a run of its own, without it");
+      await open(page, `#screen-9${appendixBAddress}&detail`);
+      await shownWith(page, [...args, "--detail"], 9);
+      assert.equal(await detail.isChecked(), true);
+    }));
+
   const unreadable = "This address names an example in a form the page cannot read. This is the tutorial's own example.";
   const badAddresses = [
     refusedInAddress("KeyOf31Digits"),
@@ -100,6 +208,15 @@ describe("an address with one's own example", { concurrency: true }, () => {
     refusedInAddress("PlaintextWithAnArabicIndicDigit"),
     ["a part that is no value", "#screen-31&colour=red", unreadable],
     ["a key given twice", `#screen-31${appendixBAddress}&key=00`, unreadable],
+    refusedInAddress("CiphertextOf33Digits"),
+    [
+      "a plaintext and a ciphertext",
+      `#screen-31&plaintext=${appendixCPlaintext}&ciphertext=${appendixC[0][4]}`,
+      "This address names both a plaintext and a ciphertext, and an example has only one of them. This is the tutorial's own example.",
+    ],
+    ["more working with a value", "#screen-31&detail=x", unreadable],
+    ["more working given twice", "#screen-31&detail&detail", unreadable],
+    ["a ciphertext given twice", `#screen-31&ciphertext=${appendixC[0][4]}&ciphertext=${appendixC[0][4]}`, unreadable],
     ["bytes that are not percent-encoded", "#screen-31&key=%E0%A4", unreadable],
   ];
   describe("an address whose example cannot be run opens the published example and says why", { concurrency: true }, () => {

@@ -131,6 +131,11 @@ export const appendixBValues = appendixB.rounds.flatMap((values, n) =>
   roundValues(n + 1, values).map(([screen, x, y, bars, hex]) => ({ round: n + 1, screen, x, y, bars, hex })),
 );
 
+// The boxes of the form by their labels; only the chosen direction's block
+// is shown.
+export const boxLabels = { key: "Key", plaintext: "Plaintext", ciphertext: "Ciphertext" };
+export const directionOf = (box) => (box === "ciphertext" ? "Decipher" : "Encipher");
+
 // The rows of the command line's shared table of bad values whose fault a
 // box of the form can hold: [name, box, what the page says, value]. The
 // page says the program's line without its first words, the program's
@@ -139,7 +144,7 @@ export const boxFaults = readFileSync(join(repository, "tests/usage_errors.tsv")
   .split("\n")
   .filter((line) => line !== "" && !line.startsWith("#"))
   .map((line) => line.split("\t"))
-  .filter(([, box]) => box === "key" || box === "plaintext")
+  .filter(([, box]) => box in boxLabels)
   .map(([name, box, message, option, value, ...more]) => {
     assert.deepEqual([option, more], [`--${box}`, []], `${name}: one option of the box, with its value`);
     const named = `aes-tutorial: --${box}: `;
@@ -174,12 +179,21 @@ export const appendixC = [
 // prints them.
 const inGroups = (hex) => hex.match(/.{8}/g).join(" ");
 export const tutorialExample = "00010203 04050607 08090a0b 0c0d0e0f";
+export const tutorialCiphertext = "0a940bb5 416ef045 f1c39458 c653ea5a";
 export const publishedExamples = [
-  ["The tutorial's own: 00 01 … 0F", tutorialExample, tutorialExample],
-  ["FIPS-197, Appendix B", appendixB.key, appendixB.plaintext],
-  ...appendixC.map(([appendix, key]) => [
+  ["The tutorial's own: 00 01 … 0F", tutorialExample, tutorialExample, tutorialCiphertext],
+  ["FIPS-197, Appendix B", appendixB.key, appendixB.plaintext, appendixB.output],
+  ...appendixC.map(([appendix, key, , , output]) => [
     `FIPS-197, Appendix ${appendix}`,
     inGroups(key),
     inGroups(appendixCPlaintext),
+    inGroups(output),
   ]),
 ];
+
+// The direction chosen in the form.
+export const direction = (page) =>
+  form(page)
+    .getByRole("group", { name: "Direction" })
+    .evaluate((group) => group.querySelector("input:checked").labels[0].textContent.trim());
+export const choose = (page, name) => form(page).getByRole("radio", { name }).check();

@@ -19,18 +19,23 @@ import {
 import {
   appendixB,
   appendixBAddress,
+  appendixCPlaintext,
   asShown,
   boxFaults,
+  boxLabels,
   choice,
+  choose,
   chosen,
   compact,
+  direction,
+  directionOf,
   form,
   gridAt,
   publishedExamples,
   shownWith,
   tutorialExample,
 } from "./examples.mjs";
-import { readScreen, shown, state } from "./screens.mjs";
+import { assertScreen, readScreen, shown, state } from "./screens.mjs";
 import { siteDir } from "./site.mjs";
 
 describe("the form", { concurrency: true }, () => {
@@ -56,7 +61,9 @@ describe("the form", { concurrency: true }, () => {
       test(name, () =>
         withPage({ address: "#screen-10" }, async (page) => {
           await shown(page, 10);
-          const field = form(page).getByLabel(box === "key" ? "Key" : "Plaintext");
+          // A ciphertext's box is shown once Decipher is chosen.
+          if (box === "ciphertext") await choose(page, "Decipher");
+          const field = form(page).getByLabel(boxLabels[box]);
           await field.fill(value);
           await form(page).getByRole("button", { name: "Start" }).click();
           const said = page.locator(`#${box}-message`);
@@ -67,6 +74,7 @@ describe("the form", { concurrency: true }, () => {
           assert.equal(await said.getAttribute("role"), "alert", "announced");
           assert.equal(await focused(page), box, "the box to mend has the focus");
           const other = box === "key" ? "plaintext" : "key";
+          assert.equal(await direction(page), directionOf(box));
           assert.equal(await page.locator(`#${other}-message`).textContent(), "");
           assert.equal(await page.locator(`#${other}`).getAttribute("aria-invalid"), null);
           // The tutorial as it was: the same run on the same screen.
@@ -74,9 +82,11 @@ describe("the form", { concurrency: true }, () => {
           assert.deepEqual([now.arguments, now.screen, now.pauses, await draws(page)], [[], 10, 10, 1]);
           assert.ok(page.url().endsWith("#screen-10"), page.url());
           // Mended, it starts.
-          await field.fill(box === "key" ? appendixB.key : appendixB.plaintext);
+          const mended = { key: appendixB.key, plaintext: appendixB.plaintext, ciphertext: appendixB.output };
+          await field.fill(mended[box]);
           await field.press("Enter");
           await shown(page, 1);
+          assert.equal((await state(page)).arguments[2], `--${box === "key" ? "plaintext" : box}`);
           assert.equal(await said.textContent(), "");
           assert.equal(await field.getAttribute("aria-invalid"), null);
           assert.equal(await field.getAttribute("aria-describedby"), null);
@@ -109,6 +119,77 @@ describe("the form", { concurrency: true }, () => {
         }));
     }
   });
+
+  // What the boxes of a direction hold, and which of the blocks' boxes is
+  // shown.
+  const deciphering = (page) =>
+    Promise.all([
+      ...["Key", "Ciphertext"].map((label) => form(page).getByLabel(label).inputValue()),
+      ...["Plaintext", "Ciphertext"].map((label) => form(page).getByLabel(label).isVisible()),
+    ]);
+
+  const decipherFillsIn = "deciphering, every published example of the list fills in its key and ciphertext, and Start runs it";
+  describe(decipherFillsIn, { concurrency: true }, () => {
+    for (const [name, key, , ciphertext] of publishedExamples) {
+      test(name, () =>
+        withPage({ address: `#screen-10${appendixBAddress}` }, async (page) => {
+          await shown(page, 10);
+          await choose(page, "Decipher");
+          await choice(page).selectOption({ label: name });
+          assert.deepEqual(await deciphering(page), [key, ciphertext, false, true]);
+          await form(page).getByRole("button", { name: "Start" }).click();
+          await shownWith(page, ["--key", key, "--ciphertext", ciphertext], 1);
+          assert.equal(await chosen(page), name);
+          // Even the published example deciphered names both values.
+          const address = `#screen-1&key=${compact(key)}&ciphertext=${compact(ciphertext)}`;
+          assert.ok(page.url().endsWith(address), `${page.url()}, not ${address}`);
+          const back = form(page).getByRole("button", { name: "Back to the tutorial's own example" });
+          assert.equal(await back.isVisible(), true);
+        }));
+    }
+  });
+
+  test("Decipher with FIPS-197 C.3 from the form runs the inverse cipher to its plaintext", () =>
+    withPage({ address: "#screen-10" }, async (page) => {
+      await shown(page, 10);
+      const [name, key, , ciphertext] = publishedExamples[4];
+      await choose(page, "Decipher");
+      await choice(page).selectOption({ label: name });
+      await form(page).getByLabel("Ciphertext").press("Enter");
+      await shownWith(page, ["--key", key, "--ciphertext", ciphertext], 1);
+      assert.equal(await page.locator("#place").textContent(), "Screen 1 of 104 Introduction");
+      assert.equal(await direction(page), "Decipher");
+      assert.deepEqual(await deciphering(page), [key, ciphertext, false, true]);
+      await page.getByRole("navigation", { name: "Contents" }).getByRole("link", { name: "Results" }).click();
+      await shown(page, 104);
+      assert.equal((await readScreen(page)).rows[3], `     Plain Text  ${asShown(appendixCPlaintext)}`);
+      assert.equal(await page.locator("#place").textContent(), "Screen 104 of 104 Results");
+    }));
+
+  test("switching the direction keeps the key, and the list's example fills in the block of the new one", () =>
+    withPage({ address: "#screen-10" }, async (page) => {
+      await shown(page, 10);
+      const enciphering = (p) =>
+        Promise.all([
+          ...["Key", "Plaintext"].map((label) => form(p).getByLabel(label).inputValue()),
+          ...["Plaintext", "Ciphertext"].map((label) => form(p).getByLabel(label).isVisible()),
+        ]);
+      // One's own key: kept, and the tutorial's own ciphertext beside it.
+      await form(page).getByLabel("Key").fill(appendixB.key);
+      await choose(page, "Decipher");
+      assert.deepEqual(await deciphering(page), [appendixB.key, publishedExamples[0][3], false, true], "own key");
+      assert.equal(await chosen(page), "Choose one");
+      // A published example, in one direction and then the other.
+      const [name, key, plaintext, ciphertext] = publishedExamples[2];
+      await choice(page).selectOption({ label: name });
+      await choose(page, "Encipher");
+      assert.deepEqual(await enciphering(page), [key, plaintext, true, false], `${name} enciphered`);
+      await choose(page, "Decipher");
+      assert.deepEqual(await deciphering(page), [key, ciphertext, false, true], `${name} deciphered`);
+      assert.equal(await chosen(page), name);
+      // Switching starts nothing.
+      assert.deepEqual([(await state(page)).arguments, (await state(page)).screen], [[], 10]);
+    }));
 
   test("typing in a box after choosing an example puts the list back to none, and choosing it again fills it in", () =>
     withPage({ address: "#screen-10" }, async (page) => {
@@ -233,21 +314,97 @@ describe("the form", { concurrency: true }, () => {
       assert.equal(await focused(page), "key", "a tap on a box gives it the keyboard");
     }));
 
-  for (const [size, viewport] of [
-    ["desktop", desktop],
-    ["phone", phone],
+  for (const [size, viewport, chosenDirection, block] of [
+    ["desktop", desktop, "Encipher", "plaintext"],
+    ["phone", phone, "Encipher", "plaintext"],
+    ["desktop, deciphering", desktop, "Decipher", "ciphertext"],
+    ["phone, deciphering", phone, "Decipher", "ciphertext"],
   ]) {
     test(`axe finds nothing with the form's messages and the address's, ${size}`, () =>
       withPage({ ...viewport, address: "#screen-31&key=00" }, async (page) => {
         await shown(page, 31);
+        await choose(page, chosenDirection);
         await form(page).getByLabel("Key").fill("2b7e1516 28aed2a6 abf7158g 09cf4f3c");
-        await form(page).getByLabel("Plaintext").fill("");
+        await form(page).getByLabel(boxLabels[block]).fill("");
         await form(page).getByRole("button", { name: "Start" }).click();
-        await page.waitForFunction(() => document.getElementById("plaintext-message").textContent !== "");
+        await page.waitForFunction((id) => document.getElementById(id).textContent !== "", `${block}-message`);
         assert.equal(await page.locator("#address-fault").isVisible(), true);
         assert.deepEqual(await axeViolations(page), []);
       }));
   }
+});
+
+// "Show more working": FIPS-197 Appendix A's rows on the key schedule's
+// first-word screens, rows 8 to 14 from column 30, as the program's
+// --detail draws them. For the published key and W[4]: worked out from the
+// S-box, S(0D) = D7, S(0E) = AB, S(0F) = 76, S(0C) = FE.
+const publishedW4 = [
+  "temp = W[3]           0C 0D 0E 0F",
+  "After RotWord()       0D 0E 0F 0C",
+  "After SubWord()       D7 AB 76 FE",
+  "Rcon[1]               01 00 00 00",
+  "After XOR with Rcon   D6 AB 76 FE",
+  "w[i-Nk] = W[0]        00 01 02 03",
+  "w[i] = W[4]           D6 AA 74 FD",
+];
+const working = async (page) => (await readScreen(page)).rows.slice(7, 14).map((row) => row.slice(29));
+const moreWorking = (page) => form(page).getByRole("checkbox", { name: "Show more working" });
+
+describe("Show more working", { concurrency: true }, () => {
+  test("ticked on screen 9, the address opened anew, then cleared", () =>
+    withPage({ address: "#screen-9" }, async (page, context) => {
+      await shown(page, 9);
+      assert.deepEqual(await working(page), Array(7).fill(""), "without it");
+      await moreWorking(page).check();
+      await shownWith(page, ["--detail"], 9);
+      assert.deepEqual(await working(page), publishedW4);
+      assert.ok(page.url().endsWith("#screen-9&detail"), page.url());
+      assert.equal(await focused(page), "detail", "the box keeps the focus");
+      assert.deepEqual(await axeViolations(page), []);
+      // Opened anew, the address runs with it.
+      const fresh = await context.newPage();
+      await fresh.goto(page.url());
+      await shownWith(fresh, ["--detail"], 9);
+      assert.deepEqual(await working(fresh), publishedW4, "opened anew");
+      assert.equal(await moreWorking(fresh).isChecked(), true);
+      // Cleared: the run without it, as the terminal shows it.
+      await moreWorking(fresh).uncheck();
+      await shownWith(fresh, [], 9);
+      await assertScreen(fresh, 9);
+      assert.ok(fresh.url().endsWith("#screen-9"), fresh.url());
+      await fresh.close();
+    }));
+
+  test("the choice stays with Start, Again and the tutorial's own example; from the end it goes to the last screen", () =>
+    withPage({ address: "#screen-77" }, async (page) => {
+      await shown(page, 77);
+      await page.keyboard.press("Enter");
+      await page.keyboard.press("Enter");
+      await shown(page, 78, true);
+      await moreWorking(page).check();
+      await shownWith(page, ["--detail"], 78);
+      assert.equal((await state(page)).end, false, "the last screen, not the end");
+      assert.ok(page.url().endsWith("#screen-78&detail"), page.url());
+      // Start runs the boxes' example with it.
+      const [name, key, , ciphertext] = publishedExamples[2];
+      await choose(page, "Decipher");
+      await choice(page).selectOption({ label: name });
+      await form(page).getByRole("button", { name: "Start" }).click();
+      await shownWith(page, ["--key", key, "--ciphertext", ciphertext, "--detail"], 1);
+      assert.ok(page.url().endsWith(`#screen-1&key=${compact(key)}&ciphertext=${compact(ciphertext)}&detail`), page.url());
+      // Again, at the end.
+      await page.getByRole("navigation", { name: "Contents" }).getByRole("link", { name: "Results" }).click();
+      await shown(page, 78);
+      await page.keyboard.press("Enter");
+      await shown(page, 78, true);
+      await page.getByRole("button", { name: "Start again" }).click();
+      await shownWith(page, ["--key", key, "--ciphertext", ciphertext, "--detail"], 1);
+      // Back to the tutorial's own example.
+      await form(page).getByRole("button", { name: "Back to the tutorial's own example" }).click();
+      await shownWith(page, ["--detail"], 1);
+      assert.equal(await moreWorking(page).isChecked(), true);
+      assert.ok(page.url().endsWith("#screen-1&detail"), page.url());
+    }));
 });
 
 test("one's own example also runs opened from the folder, and a bad box is said there", async () => {

@@ -68,37 +68,55 @@ test("a jump to the results and back to the introduction", () =>
 
 // ---- Each key size ----
 
-// The heading that the first screen of each part shows, by its link.
-const headings = (rounds, output) => ({
-  Introduction: [1, "Algorithm AES(Rijndael)"],
-  "Key schedule": [1, "1)  Key schedule"],
-  "Initial key addition": [0, "START ENCRYPTION"],
+// The heading that the first screen of each part shows, by its link, and
+// the place the page names: enciphering, the results begin with the
+// ciphertext; deciphering, with the plaintext.
+const headings = (rounds, output, deciphers) => ({
+  Introduction: [1, "Algorithm AES(Rijndael)", "Introduction"],
+  "Key schedule": [1, "1)  Key schedule", "Key schedule"],
+  "Initial key addition": [
+    0,
+    deciphers ? "START DECRYPTION" : "START ENCRYPTION",
+    `${deciphers ? "Decryption" : "Encryption"}, initial key addition`,
+  ],
   ...Object.fromEntries(
-    Array.from({ length: rounds - 1 }, (_, n) => [`Round ${n + 1}`, [0, `Round ${n + 1} `]]),
+    Array.from({ length: rounds - 1 }, (_, n) => [
+      `Round ${n + 1}`,
+      [0, `Round ${n + 1} `, `${deciphers ? "Decryption" : "Encryption"}, round ${n + 1}`],
+    ]),
   ),
-  "Final round": [0, "Final Round"],
-  Results: [3, `Cipher Text  ${asShown(output)}`],
+  "Final round": [0, "Final Round", `${deciphers ? "Decryption" : "Encryption"}, final round`],
+  Results: [3, deciphers ? `Plain Text  ${asShown(appendixCPlaintext)}` : `Cipher Text  ${asShown(output)}`, "Results"],
 });
 
 describe("the parts of each key size's run, as the program pauses", { concurrency: true }, () => {
-  for (const [appendix, key, screens, rounds, output] of appendixC) {
-    test(`FIPS-197 Appendix ${appendix}: ${screens} screens, ${rounds} rounds`, () =>
-      withPage({ address: `#screen-2&key=${key}&plaintext=${appendixCPlaintext}` }, async (page) => {
+  const runs = appendixC.flatMap(([appendix, key, screens, rounds, output]) => [
+    [`FIPS-197 Appendix ${appendix}`, key, screens, rounds, output, false],
+    [`FIPS-197 Appendix ${appendix} deciphered`, key, screens, rounds, output, true],
+  ]);
+  for (const [name, key, screens, rounds, output, deciphers] of runs) {
+    const example = deciphers ? `&key=${key}&ciphertext=${output}` : `&key=${key}&plaintext=${appendixCPlaintext}`;
+    test(`${name}: ${screens} screens, ${rounds} rounds`, () =>
+      withPage({ address: `#screen-2${example}` }, async (page) => {
         await shown(page, 2);
         const nav = page.getByRole("navigation", { name: "Contents" });
         const links = await nav
           .getByRole("link")
           .evaluateAll((all) => all.map((link) => [link.textContent, Number(link.dataset.screen)]));
-        const expected = headings(rounds, output);
+        const expected = headings(rounds, output, deciphers);
         assert.deepEqual(links.map(([name]) => name), Object.keys(expected), "the contents");
+        // The cipher's parts under the direction's name.
+        const group = await nav.locator("#contents > li:has(ol)").evaluate((item) => item.firstChild.textContent);
+        assert.equal(group, deciphers ? "Decryption" : "Encryption");
         // Each part begins where the page says, with its heading; the
         // screen before it is not one of it.
         for (const [name, first] of links) {
-          const [row, heading] = expected[name];
+          const [row, heading, part] = expected[name];
           await nav.getByRole("link", { name, exact: true }).click();
           await shown(page, first);
           assert.ok((await readScreen(page)).rows[row].includes(heading), `${name} on screen ${first}`);
-          assert.equal(await page.locator("#place-screen").textContent(), `Screen ${first} of ${screens}`);
+          assert.equal(await page.locator("#place").textContent(), `Screen ${first} of ${screens} ${part}`);
+          assert.equal(await page.getByRole("status").textContent(), `Screen ${first} of ${screens}, ${part}`);
           if (first > 1) {
             await page.keyboard.press("ArrowLeft");
             await shown(page, first - 1);
@@ -106,7 +124,7 @@ describe("the parts of each key size's run, as the program pauses", { concurrenc
           }
         }
         // The last screen is the results: the program ends after it.
-        assert.ok(page.url().endsWith(`#screen-${screens - 1}&key=${key}&plaintext=${appendixCPlaintext}`), page.url());
+        assert.ok(page.url().endsWith(`#screen-${screens - 1}${example}`), page.url());
         await page.keyboard.press("Enter");
         await page.keyboard.press("Enter");
         await shown(page, screens, true);

@@ -19,9 +19,9 @@ async function heldPage(address, size = { viewport: { width: 1366, height: 768 }
   await page.route(/\/(aes-tutorial|parts|address|program|form|page)\.js$/, (route) =>
     released ? route.continue() : held.push(route),
   );
-  // Not waiting for the load event: the page may ask for its scripts
-  // before it, and the load then waits for them.
-  await page.goto(server.url + address, { waitUntil: "commit" });
+  // Not until "load": the scripts the page asks for after its first frame
+  // delay the load event when that frame comes first, and they are held.
+  await page.goto(server.url + address, { waitUntil: "domcontentloaded" });
   // A frame painted, and the scripts asked for: the page has done all it
   // does without them.
   await page.waitForFunction(() => document.querySelectorAll("script[src]").length === 6);
