@@ -103,7 +103,7 @@ const tutorialScreen = (() => {
       cursor.style.setProperty("--x", 0);
       cursor.style.setProperty("--y", 0);
     }
-    fit(box, turn, notes);
+    fit(box, turn, notes, false);
   }
 
   // A copy of a window, to be drawn again later: the array the program
@@ -114,18 +114,21 @@ const tutorialScreen = (() => {
 
   // A cell's width and the font's glyphs' height (its ascent and descent),
   // at a font size of 1 px: a "W" of the rows' font at 100 px, as laid out.
+  // The probe is put in before the room is read and taken out after, so
+  // that both come from one layout.
   let font = null;
-  function measure(holder) {
-    if (font === null) {
-      const probe = document.createElement("span");
-      probe.textContent = "W";
-      probe.style.fontSize = "100px";
-      holder.firstElementChild.append(probe);
+  function probe(holder) {
+    if (font !== null) return () => font;
+    const probe = document.createElement("span");
+    probe.textContent = "W";
+    probe.style.fontSize = "100px";
+    holder.firstElementChild.append(probe);
+    return () => {
       const { width, height } = probe.getBoundingClientRect();
       probe.remove();
       font = { cell: width / 100, glyphs: height / 100 };
-    }
-    return font;
+      return font;
+    };
   }
 
   // A row is the glyphs' height in whole device pixels and one more, the
@@ -164,30 +167,49 @@ const tutorialScreen = (() => {
     return size;
   }
 
+  // The style sheet's own fit (page.css) sets the size and row of a cell
+  // of 0.6021875 x 1.17 em before the first layout; a size the same as
+  // that, with the same row, is left to it, so that the rows are not laid
+  // out again for nothing. The size is the terminal's as styled, and
+  // --dpr the style sheet's device pixels of a CSS pixel.
+  function sameAsStyled(box, size, row) {
+    if (box.style.fontSize !== "") return false;
+    const style = getComputedStyle(box);
+    const dpr = parseFloat(style.getPropertyValue("--dpr"));
+    return parseFloat(style.fontSize) === size && (Math.ceil(1.17 * size * dpr) + 1) / dpr === row;
+  }
+
   function setSize(box, size, font) {
+    const row = rowHeight(size, font);
+    if (sameAsStyled(box, size, row)) return;
     box.style.fontSize = `${size}px`;
-    box.style.setProperty("--row", `${rowHeight(size, font)}px`);
+    box.style.setProperty("--row", `${row}px`);
   }
 
   // Fits the font to the room; small text on an upright phone suggests
   // turning it (the note `turn`), and the note takes room of its own. The
-  // rows as laid out are the last word: smaller until they fit.
+  // room and the font are read from one layout: before the first paint,
+  // that is all (`check` false), as one more layout there would delay the
+  // first screen, and the page's own fit checks it once the page is up.
+  // Then the rows as laid out are the last word: smaller until they fit.
   const kSmallFont = 9;
-  function fit(box, turn, notes) {
+  function fit(box, turn, notes, check = true) {
     const { rows } = rowsOf(box);
     const holder = rows[0].parentElement;
-    const space = room(box, notes);
-    const font = measure(holder);
+    const measured = probe(holder);
+    let space = room(box, notes);
+    const font = measured();
     let size = largest(space, font);
     const small = size < kSmallFont && window.innerHeight > window.innerWidth;
     if (turn.hidden === small) {
       turn.hidden = !small;
-      size = largest(room(box, notes), font);
+      space = room(box, notes);
+      size = largest(space, font);
     }
     setSize(box, size, font);
-    const { width, height } = room(box, notes);
+    if (!check) return size;
     for (let tries = 0; tries < 16 && size > 4; ++tries) {
-      if (holder.offsetWidth <= width && holder.offsetHeight <= height) break;
+      if (holder.offsetWidth <= space.width && holder.offsetHeight <= space.height) break;
       size -= 0.25;
       setSize(box, size, font);
     }

@@ -9,8 +9,8 @@ import { assertScreen, golden, readScreen, shown, wrongColours } from "./screens
 
 // A page at the address whose program and page scripts are held back until
 // release() lets them load.
-async function heldPage(address) {
-  const context = await browser.newContext({ viewport: { width: 1366, height: 768 } });
+async function heldPage(address, size = { viewport: { width: 1366, height: 768 } }) {
+  const context = await browser.newContext(size);
   const page = await context.newPage();
   const problems = [];
   page.on("pageerror", (error) => problems.push(error.message));
@@ -47,6 +47,38 @@ for (const address of ["", "#screen-1"]) {
       await release();
       await assertScreen(page, 1);
       assert.equal(await rowsMarkup(page), before, "the program's screen 1 changes no row");
+      assert.deepEqual(problems, []);
+    } finally {
+      await context.close();
+    }
+  });
+}
+
+// Where the terminal is and its font's size.
+const terminalPlace = (page) =>
+  page.evaluate(() => {
+    const box = document.getElementById("terminal");
+    const { x, y, width, height } = box.getBoundingClientRect();
+    return { x, y, width, height, font: getComputedStyle(box).fontSize, style: box.getAttribute("style") };
+  });
+
+// The style sheet fits the font before the first layout, from the window
+// and the font's cell; the script finds it right and sets no size of its
+// own, and the terminal keeps its place once the page's scripts have run
+// and the rest of the page has come.
+for (const [name, size] of [
+  ["a laptop's window", { viewport: { width: 1366, height: 768 } }],
+  ["a phone's", { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true }],
+]) {
+  test(`at ${name}, the first frame's terminal is fitted by the style sheet and keeps its place`, async () => {
+    const { page, context, problems, release } = await heldPage("", size);
+    try {
+      const first = await terminalPlace(page);
+      assert.equal(first.style, null, "the script set a size of its own");
+      await release();
+      await shown(page, 1);
+      await page.locator("#own-form").waitFor();
+      assert.deepEqual(await terminalPlace(page), first);
       assert.deepEqual(problems, []);
     } finally {
       await context.close();
