@@ -99,21 +99,7 @@ void drawInitialKeyAdditionScreen(BlockMatrix& a, const BlockMatrix& k, std::uin
   console::clrscr();
   console::printf("                 2)            START ENCRYPTION\n\n");
   console::printf("                     Initial round        KEY-ADDITION \n");
-  console::gotoxy(14, 5);
-  console::printf("B[j,i]");
-  drawMatrixGrid(10, 8, a);
-  console::printf("\n\n");
-  KeyAddition(a, k, BC);
-  console::gotoxy(28, 11);
-  console::printf("XOR");
-  console::gotoxy(38, 5);
-  console::printf("K[0][j,i]");
-  drawMatrixGrid(35, 8, k);
-  console::gotoxy(52, 11);
-  console::printf("=");
-  console::gotoxy(60, 5);
-  console::printf("B[j,i]");
-  drawMatrixGrid(56, 8, a);
+  drawInitialKeyAddition(a, k, 0, BC);
   drawTextRows(kInitialKeyAdditionText);
   console::waitForEnter();
 }

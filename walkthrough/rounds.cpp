@@ -75,6 +75,24 @@ void drawKeyAddition(BlockMatrix& a, const BlockMatrix& k, std::uint8_t BC) {
   drawMatrixGrid(56, 5, a);
 }
 
+void drawInitialKeyAddition(BlockMatrix& a, const BlockMatrix& k, int n, std::uint8_t BC) {
+  console::gotoxy(14, 5);
+  console::printf("B[j,i]");
+  drawMatrixGrid(10, 8, a);
+  console::printf("\n\n");
+  KeyAddition(a, k, BC);
+  console::gotoxy(28, 11);
+  console::printf("XOR");
+  console::gotoxy(38, 5);
+  console::printf("K[%d][j,i]", n);
+  drawMatrixGrid(35, 8, k);
+  console::gotoxy(52, 11);
+  console::printf("=");
+  console::gotoxy(60, 5);
+  console::printf("B[j,i]");
+  drawMatrixGrid(56, 8, a);
+}
+
 void drawBitEquation(char out, const BitMatrix& M, const BitVector& in, std::uint8_t constant) {
   console::gotoxy(1, 5);
   for (int k = 0; k < 8; ++k) {

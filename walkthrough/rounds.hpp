@@ -29,6 +29,11 @@ void drawRowRules(int x);
 // right; the key addition itself happens between the first two grids.
 void drawKeyAddition(BlockMatrix& a, const BlockMatrix& k, std::uint8_t BC);
 
+// The initial round's key addition, under the labels of its three grids:
+// the block, the round key K[n] and their sum, the grids lower than a
+// round's so that the labels fit above them.
+void drawInitialKeyAddition(BlockMatrix& a, const BlockMatrix& k, int n, std::uint8_t BC);
+
 // The equation out = M in + constant for one byte, a line per bit from
 // (1, 5): the output bit's name (out0 ... out7), M's row, the input bit and
 // the constant's bit, bit 0 at the top. Under it a bracket leads from the
