@@ -5,23 +5,11 @@
 #include <cstdint>
 
 #include "cipher/tables.hpp"
+#include "tests/cipher/slow_field.hpp"
 
 namespace {
 
 // ---- Test-side arithmetic, independent of the tables -------------------------
-
-// Shift-and-add: add a·x^k for every bit k of b, reducing a modulo
-// x^8 + x^4 + x^3 + x + 1 each time it is multiplied by x.
-std::uint8_t slowMul(std::uint8_t a, std::uint8_t b) {
-  std::uint8_t product = 0;
-  for (; b != 0; b >>= 1) {
-    if (b & 1) {
-      product ^= a;
-    }
-    a = static_cast<std::uint8_t>((a << 1) ^ (a & 0x80 ? 0x1b : 0x00));
-  }
-  return product;
-}
 
 std::uint8_t slowInverse(std::uint8_t x) {
   for (int y = 1; y < 256; y++) {

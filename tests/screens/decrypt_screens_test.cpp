@@ -14,6 +14,7 @@
 
 #include "harness.hpp"
 #include "tests/cipher/fips197.hpp"
+#include "tests/cipher/slow_field.hpp"
 #include "tutorial.hpp"
 
 namespace {
@@ -61,24 +62,9 @@ std::uint8_t at(const fips197::ByteString& bytes, int j, int i) {
   return bytes[static_cast<std::size_t>(4 * i + j)];
 }
 
-// The product in GF(2^8) modulo x^8 + x^4 + x^3 + x + 1, shift and add.
-int slowProduct(int a, int b) {
-  int product = 0;
-  for (; b != 0; b >>= 1) {
-    if ((b & 1) != 0) {
-      product ^= a;
-    }
-    a <<= 1;
-    if ((a & 0x100) != 0) {
-      a ^= 0x11b;
-    }
-  }
-  return product;
-}
-
 int inverseBySearch(int a) {
   for (int b = 1; b < 256; ++b) {
-    if (slowProduct(a, b) == 1) {
+    if (slowMul(static_cast<std::uint8_t>(a), static_cast<std::uint8_t>(b)) == 1) {
       return b;
     }
   }
@@ -431,7 +417,7 @@ TEST_P(InverseCipherRun, AddsTheRoundKeysLastFirst) {
 // product in GF(2^8), and their sum, the grid's entry.
 TEST_P(InverseCipherRun, WorksEntryZeroZeroOutWithTheCoefficientsOfDx) {
   const Deciphering& d = GetParam();
-  constexpr int kCoefficients[4] = {0x0e, 0x0b, 0x0d, 0x09};
+  constexpr std::uint8_t kCoefficients[4] = {0x0e, 0x0b, 0x0d, 0x09};
   for (int r = 1; r < d.size->rounds; ++r) {
     SCOPED_TRACE("round " + std::to_string(r));
     const screens::Screen& screen = roundScreens(d, r).columnMixing;
@@ -441,7 +427,7 @@ TEST_P(InverseCipherRun, WorksEntryZeroZeroOutWithTheCoefficientsOfDx) {
     std::string products = "             = ";
     int sum = 0;
     for (int j = 0; j < 4; ++j) {
-      const int product = slowProduct(kCoefficients[j], at(in, j, 0));
+      const int product = slowMul(kCoefficients[j], at(in, j, 0));
       sum ^= product;
       terms += (j == 0 ? "" : " XOR ") + hexByte(kCoefficients[j]) + "*" + hexByte(at(in, j, 0));
       products += (j == 0 ? "   " : " XOR    ") + hexByte(product);

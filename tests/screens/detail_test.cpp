@@ -18,6 +18,7 @@
 
 #include "harness.hpp"
 #include "tests/cipher/fips197.hpp"
+#include "tests/cipher/slow_field.hpp"
 #include "tutorial.hpp"
 
 namespace {
@@ -28,18 +29,6 @@ using tutorial::KeySize;
 // Test-side arithmetic and text, independent of the program's.
 
 using Word = std::array<std::uint8_t, 4>;
-
-// Shift-and-add in GF(2^8), reducing modulo x^8 + x^4 + x^3 + x + 1.
-std::uint8_t slowMul(std::uint8_t a, std::uint8_t b) {
-  std::uint8_t product = 0;
-  for (; b != 0; b >>= 1) {
-    if (b & 1) {
-      product ^= a;
-    }
-    a = static_cast<std::uint8_t>((a << 1) ^ (a & 0x80 ? 0x1b : 0x00));
-  }
-  return product;
-}
 
 std::string hex(std::uint8_t b) {
   char digits[3];
