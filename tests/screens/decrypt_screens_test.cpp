@@ -552,6 +552,9 @@ const GoldenScreen kGoldenScreens[] = {
     {&kOwnExample, 5, "own-example-decrypt-intro-5"},
     {&kCiphertextGiven, 5, "ciphertext-given-decrypt-intro-5"},
     {&kKeyGiven, 5, "key-given-decrypt-intro-5"},
+    // AES-192, Appendix C.2 deciphered: screen 5, with 192 bits and 12
+    // rounds.
+    {&kAppendixC2, 5, "aes192-decrypt-intro-5"},
     // AES-256, Appendix C.3 deciphered: screen 5, the first screen, the
     // first round and the final round.
     {&kAppendixC3, 5, "aes256-decrypt-intro-5"},
