@@ -361,7 +361,7 @@ void showDecipherResults(BlockMatrix& A, const RoundKeyArray& W, int keyBits) {
   console::printf("     Plain Text  ");
   printBytes(A);
   console::printf("\n\n\n");
-  console::printf("  The encipher process applies the transformations.\n");
+  console::printf("  Enciphered again with the same key, it gives back the cipher text:\n");
   console::printf("  \n\n");
   rijndaelQuietEncrypt(A, keyBits, 128, W);
   console::printf("\n");
