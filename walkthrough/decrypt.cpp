@@ -26,9 +26,9 @@ constexpr TextRow kInvShiftRowText[] = {
 };
 
 constexpr TextRow kInverseLinearTransformationText[] = {
-    {18, "The inverse substitution undoes the two operations of SubByte in the"},
-    {19, "reverse order. The first applies the inverse of the linear transformation"},
-    {20, "to every entry (byte) of the matrix: the inputs are the bits y7,..,y0 of"},
+    {18, "The inverse substitution undoes the two operations of SubByte in the reverse"},
+    {19, "order. The first applies the inverse of SubByte's affine map (matrix M,"},
+    {20, "constant 63) to every entry (byte): the inputs are the bits y7,..,y0 of"},
     {21, "B[j,i], the outputs are x7,..,x0, and x = M^-1 (y + 63) = M^-1 y + 05."},
     {22, "The next screen maps every output to its multiplicative inverse."},
 };
@@ -40,6 +40,38 @@ constexpr TextRow kMultiplicativeInverseText[] = {
     {21, "f(x)=x^8+x^4+x^3+x+1. The zero is mapped to zero. Both operations"},
     {22, "together are the inverse S-box Si: the matrix on the right holds"},
     {23, "Si(B[j,i]) for every entry of the matrix that INV-SHIFT-ROW gave."},
+};
+
+// Where the walk goes from the first screen on.
+constexpr TextRow kInitialKeyAdditionText[] = {
+    {22, "B[j,i] starts as the cipher text C, column by column. Each round but the last"},
+    {23, "does INV-SHIFT-ROW, INV-BYTE-SUBSTITUTION, KEY-ADDITION and INV-MIX-COLUMN."},
+};
+
+// The final round: why it has no column mixing, and what it ends with.
+constexpr TextRow kFinalInvShiftRowText[] = {
+    {17, "This final round has no INV-MIX-COLUMN: the last round of the cipher has"},
+    {18, "no MIX-COLUMN to undo. Both mix the columns in every round but one."},
+    {19, "The rows are shifted to the right as in every other round."},
+};
+
+constexpr TextRow kFinalInvByteSubstitutionText[] = {
+    {17, "Both operations of the inverse substitution, the inverse affine map and"},
+    {18, "the multiplicative inverse, are done here at once with the inverse table"},
+    {19, "Si: every entry B[j,i] becomes Si(B[j,i])."},
+};
+
+// K[0] is the whole key only when the key is 128 bits.
+constexpr TextRow kFinalKeyAdditionText[] = {
+    {17, "The last XOR uses K[0], the first round key: the cipher key K itself."},
+    {18, "It undoes the initial round of the encryption, and its result is the"},
+    {19, "plain text B:"},
+};
+
+constexpr TextRow kFinalKeyAdditionTextLongerKey[] = {
+    {17, "The last XOR uses K[0], the first round key: the first 16 bytes of K."},
+    {18, "It undoes the initial round of the encryption, and its result is the"},
+    {19, "plain text B:"},
 };
 
 constexpr TextRow kInvMixColumnText[] = {
@@ -71,6 +103,16 @@ BlockMatrix inverseAffine(const BlockMatrix& a, BitVector& y33) {
     y33[k] = a[3][3] >> k & 1;
   }
   return t;
+}
+
+// The worked entry's result under the equation, its bits in the order the
+// equation's rows give them, so that one row of the product can be checked.
+void drawResultBits(std::uint8_t x) {
+  console::gotoxy(2, 16);
+  console::printf("x0..x7 =");
+  for (int k = 0; k < 8; ++k) {
+    console::printf(" %d", x >> k & 1);
+  }
 }
 
 // Entry (0,0) of the column mixing worked out in the free rows under the
@@ -116,6 +158,7 @@ void drawInitialKeyAdditionScreen(BlockMatrix& a, int ROUNDS, const BlockMatrix&
   console::printf("KEY-ADDITION of the encryption,  i.e.");
   console::gotoxy(2, 21);
   console::printf("  B[j,i]  =  B[j,i] XOR K[%d][j,i] ", ROUNDS);
+  drawTextRows(kInitialKeyAdditionText);
   console::waitForEnter();
 }
 
@@ -143,8 +186,10 @@ void drawInverseLinearTransformationScreen(const BlockMatrix& a, BlockMatrix& t)
   console::clrscr();
   console::gotoxy(15, 1);
   console::printf("Inverse Linear Transformation LT^-1 \n\n");
-  console::printf("Here is the calculation for the entry (3,3), LT^-1(B[3,3])");
+  console::printf("Here is the calculation for the entry (3,3), LT^-1(B[3,3]) = LT^-1(%02X) = %02X",
+                  a[3][3], t[3][3]);
   drawBitEquation('x', inverseAffineMatrix, y, inverseAffineConstant);
+  drawResultBits(t[3][3]);
   console::gotoxy(30, 8);
   console::printf("LT^-1(B[j,i]) =");
   drawMatrixGrid(48, 5, t);
@@ -167,7 +212,8 @@ void drawMultiplicativeInverseScreen(BlockMatrix& a, int r, const BlockMatrix& t
   console::waitForEnter();
 }
 
-// Round r of the inverse cipher takes the round keys last first: K[Nr - r].
+// Round r of the inverse cipher takes the round keys in reverse order:
+// K[Nr - r].
 void drawKeyAdditionScreen(BlockMatrix& a, int r, int ROUNDS, const BlockMatrix& k,
                            std::uint8_t BC) {
   const int n = ROUNDS - r;
@@ -184,7 +230,7 @@ void drawKeyAdditionScreen(BlockMatrix& a, int r, int ROUNDS, const BlockMatrix&
   console::gotoxy(2, 18);
   console::printf("B[j,i] and every entry of  K[%d][j,i] from the Key schedule.", n);
   console::gotoxy(2, 19);
-  console::printf(" B[j,i] = B[j,i] XOR K[%d][j,i]. The round keys come last first:", n);
+  console::printf(" B[j,i] = B[j,i] XOR K[%d][j,i]. The round keys are used in reverse order:", n);
   console::gotoxy(2, 20);
   console::printf("round r adds K[%d-r], and INV-MIX-COLUMN follows to end the round.", ROUNDS);
   console::waitForEnter();
@@ -220,6 +266,7 @@ void drawFinalInvShiftRowScreen(BlockMatrix& a, std::uint8_t BC) {
   console::gotoxy(28, 8);
   console::printf("InvShift(a[j]) =");
   drawMatrixGrid(45, 5, a);
+  drawTextRows(kFinalInvShiftRowText);
   console::waitForEnter();
 }
 
@@ -233,11 +280,13 @@ void drawFinalInvByteSubstitutionScreen(BlockMatrix& a, std::uint8_t BC) {
   console::gotoxy(28, 8);
   console::printf("Si(a[j,i])   =");
   drawMatrixGrid(45, 5, a);
+  drawTextRows(kFinalInvByteSubstitutionText);
   console::waitForEnter();
 }
 
 // The first round key undoes the initial key addition: the plaintext.
-void drawFinalKeyAdditionScreen(BlockMatrix& a, const BlockMatrix& k, std::uint8_t BC) {
+void drawFinalKeyAdditionScreen(BlockMatrix& a, const BlockMatrix& k, std::uint8_t BC,
+                                int keyBits) {
   console::clrscr();
   drawFinalRoundHeader("Final Round ", "          KEY-ADDITION \n");
   console::gotoxy(38, 3);
@@ -246,6 +295,11 @@ void drawFinalKeyAdditionScreen(BlockMatrix& a, const BlockMatrix& k, std::uint8
   console::gotoxy(3, 20);
   console::printf("Plain Text B = ");
   printBytes(a);
+  if (keyColumns(keyBits) == 4) {
+    drawTextRows(kFinalKeyAdditionText);
+  } else {
+    drawTextRows(kFinalKeyAdditionTextLongerKey);
+  }
   console::waitForEnter();
 }
 
@@ -268,7 +322,7 @@ int rijndaelInverseCipher(BlockMatrix& a, int keyBits, int /*blockBits*/, const 
   }
   drawFinalInvShiftRowScreen(a, BC);
   drawFinalInvByteSubstitutionScreen(a, BC);
-  drawFinalKeyAdditionScreen(a, rk[0], BC);
+  drawFinalKeyAdditionScreen(a, rk[0], BC, keyBits);
   console::clrscr();
   return 0;
 }

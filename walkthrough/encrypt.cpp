@@ -41,18 +41,8 @@ constexpr TextRow kLinearTransformationText[] = {
     {22, "And this is the final output in the transformation SubByte"},
 };
 
+// The block keeps its 4 columns whatever the key, and so its shifts.
 constexpr TextRow kShiftRowText[] = {
-    {17, "This transformation is applied to the rows of  B[j,i], it"},
-    {18, "shifts   bytes in the rows.  Row  1 is not shifted,"},
-    {19, "row 2 is shifted 1 byte,  row 3 shifted 2 bytes"},
-    {20, "and  row 4, 3 bytes  (this is in our case of 128b)."},
-    {21, "In the case of  192 the same applies. In the case of 256 "},
-    {22, "the only change is that rows 3 and 4 are shifted 3 and 4 bytes"},
-    {23, "respectively"},
-};
-
-// With a longer key the block keeps its 4 columns, and so its shifts.
-constexpr TextRow kShiftRowTextLongerKey[] = {
     {17, "This transformation is applied to the rows of  B[j,i], it"},
     {18, "shifts   bytes in the rows.  Row  1 is not shifted,"},
     {19, "row 2 is shifted 1 byte,  row 3 shifted 2 bytes"},
@@ -134,7 +124,7 @@ void drawLinearTransformationScreen(const BlockMatrix& a, const BitVector& X) {
   console::waitForEnter();
 }
 
-void drawShiftRowScreen(BlockMatrix& a, int r, std::uint8_t BC, int keyBits) {
+void drawShiftRowScreen(BlockMatrix& a, int r, std::uint8_t BC) {
   console::clrscr();
   drawRoundHeader(r, "          SHIFT-ROW \n");
   drawMatrixGrid(10, 5, a);
@@ -145,11 +135,7 @@ void drawShiftRowScreen(BlockMatrix& a, int r, std::uint8_t BC, int keyBits) {
   console::printf("Shift(a[j]) =");
   drawMatrixGrid(45, 5, a);
   drawRowRules(45);
-  if (keyColumns(keyBits) == 4) {
-    drawTextRows(kShiftRowText);
-  } else {
-    drawTextRows(kShiftRowTextLongerKey);
-  }
+  drawTextRows(kShiftRowText);
   console::waitForEnter();
 }
 
@@ -232,7 +218,7 @@ int rijndaelEncrypt(BlockMatrix& a, int keyBits, int /*blockBits*/, const RoundK
   for (int r = 1; r < ROUNDS; ++r) {
     drawByteSubstitutionScreen(a, r, BC, X);
     drawLinearTransformationScreen(a, X);
-    drawShiftRowScreen(a, r, BC, keyBits);
+    drawShiftRowScreen(a, r, BC);
     drawMixColumnScreen(a, r, BC);
     drawKeyAdditionScreen(a, r, rk[r], BC);
   }

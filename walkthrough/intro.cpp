@@ -203,8 +203,11 @@ constexpr const char* kCiphertextGivenSource[] = {
 constexpr const char* kScreen5Closing[] = {
     "  In each part we will explain how it works in detail.\n",
     "  The results are very easy to check in a few steps.\n",
-    " \n",
 };
+// The blank row after the closing, which only the 128-bit plan has room
+// for: a longer key's plan is a row longer, and a line feed on row 24
+// would scroll a window of 24 rows.
+constexpr const char* kScreen5ClosingBlank = " \n";
 
 // Drawn over whatever the terminal already shows: no clearing first.
 void drawAlgorithmScreen() {
@@ -317,6 +320,9 @@ void drawPlanScreen(const Example& example) {
   console::printf(". \n\n");
   printSource(example);
   printTexts(kScreen5Closing);
+  if (keyColumns(8 * example.keyBytes) == 4) {
+    console::printf("%s", kScreen5ClosingBlank);
+  }
   console::waitForEnter();
 }
 
@@ -355,7 +361,7 @@ void showDecipherResults(BlockMatrix& A, const RoundKeyArray& W, int keyBits) {
   console::printf("     Plain Text  ");
   printBytes(A);
   console::printf("\n\n\n");
-  console::printf("  The encipher process applies the transformations.\n");
+  console::printf("  Enciphered again with the same key, it gives back the cipher text:\n");
   console::printf("  \n\n");
   rijndaelQuietEncrypt(A, keyBits, 128, W);
   console::printf("\n");

@@ -386,9 +386,21 @@ TEST_P(InverseCipherRun, WorksTheInverseLinearMapOfEntryThreeThreeBitByBit) {
     const fips197::ByteString shifted = bytesOf(gridAt(s.rowShift, Layout::Matrix, 45, 5));
     EXPECT_EQ(e.in, at(shifted, 3, 3)) << s.linearMap.dump();
     EXPECT_EQ(e.constant, 0x05) << s.linearMap.dump();
-    EXPECT_EQ(s.linearMap.textAt(60, 11, 2), hexByte(times(e.matrix, e.in) ^ e.constant))
-        << s.linearMap.dump();
+    const int out = times(e.matrix, e.in) ^ e.constant;
+    EXPECT_EQ(s.linearMap.textAt(60, 11, 2), hexByte(out)) << s.linearMap.dump();
     EXPECT_EQ(s.linearMap.textAt(59, 11, 5), "|" + s.linearMap.textAt(60, 11, 2) + " |");
+    // The entry and its result named above the equation, and the result's
+    // bits, x0 first, below it.
+    const std::string named =
+        "Here is the calculation for the entry (3,3), LT^-1(B[3,3]) = LT^-1(" + hexByte(e.in) +
+        ") = " + hexByte(out);
+    EXPECT_EQ(s.linearMap.row(3), named + std::string(80 - named.size(), ' '))
+        << s.linearMap.dump();
+    std::string bits = " x0..x7 =";
+    for (int k = 0; k < 8; ++k) {
+      bits += out >> k & 1 ? " 1" : " 0";
+    }
+    EXPECT_EQ(s.linearMap.row(16), bits + std::string(80 - bits.size(), ' ')) << s.linearMap.dump();
   }
 }
 
@@ -546,12 +558,16 @@ const GoldenScreen kGoldenScreens[] = {
     {&kPublished, 77, "decrypt-49"},
     {&kPublished, 78, "decrypt-results"},
     // Screen 5 of FIPS-197 C.1 and B deciphered, and of examples of one's
-    // own.
+    // own; C.1's round 1 LT^-1, the entry (3,3) A7 mapped to 9E.
     {&kAppendixC1, 5, "c1-decrypt-intro-5"},
+    {&kAppendixC1, 31, "c1-decrypt-03"},
     {&kAppendixB, 5, "appendix-b-decrypt-intro-5"},
     {&kOwnExample, 5, "own-example-decrypt-intro-5"},
     {&kCiphertextGiven, 5, "ciphertext-given-decrypt-intro-5"},
     {&kKeyGiven, 5, "key-given-decrypt-intro-5"},
+    // AES-192, Appendix C.2 deciphered: screen 5, with 192 bits and 12
+    // rounds.
+    {&kAppendixC2, 5, "aes192-decrypt-intro-5"},
     // AES-256, Appendix C.3 deciphered: screen 5, the first screen, the
     // first round and the final round.
     {&kAppendixC3, 5, "aes256-decrypt-intro-5"},

@@ -43,6 +43,11 @@ const NamedCase kCases[] = {
     {"Aes192KeyStartingWithThePublishedKey",
      {"--key", "000102030405060708090a0b0c0d0e0f1011121314151617"},
      "aes192-key-given-intro-5"},
+    // The tutorial's own key and eight zero bytes: a 192-bit key of one's
+    // own, not the 128-bit published key.
+    {"Aes192KeyOfThePublishedKeyAndEightZeros",
+     {"--key", "000102030405060708090a0b0c0d0e0f0000000000000000"},
+     "aes192-zero-ended-key-intro-5"},
     // Both given, and no published pair: Appendix B's key with C.1's plaintext.
     {"OwnExample",
      {"--plaintext", "00112233445566778899aabbccddeeff", "--key",

@@ -387,6 +387,45 @@ INSTANTIATE_TEST_SUITE_P(KeySizes, RunParts,
                          [](const auto& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------------------
+// Screen 5 on a window of 80 x 24, the most common size. A longer key's
+// plan has a row more than AES-128's; a line feed on row 24 would scroll
+// the window, every row a row higher than its golden.
+
+struct ShortWindowCase {
+  const char* name;
+  const Example* example;
+  bool deciphers;  // --ciphertext with the example's output
+  const char* golden;
+};
+
+void PrintTo(const ShortWindowCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class ScreenFiveOn80x24 : public testing::TestWithParam<ShortWindowCase> {};
+
+TEST_P(ScreenFiveOn80x24, DoesNotScroll) {
+  const ShortWindowCase& c = GetParam();
+  screens::Options options = tutorial::options();
+  options.rows = 24;
+  options.arguments = {"--key", keyDigits(*c.example), c.deciphers ? "--ciphertext" : "--plaintext",
+                       shown(c.deciphers ? *c.example->ciphertext : *c.example->plaintext)};
+  screens::Session session;
+  ASSERT_TRUE(session.start(options));
+  ASSERT_TRUE(tutorial::walkTo(session, tutorial::kIntroScreens));
+  EXPECT_TRUE(screens::matchesGolden(session.screen(), tutorial::kGoldenDir, c.golden));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    KeySizes, ScreenFiveOn80x24,
+    testing::Values(
+        ShortWindowCase{"Aes192", &kAppendixC2, false, "aes192-intro-5"},
+        ShortWindowCase{"Aes256", &kAppendixC3, false, "aes256-intro-5"},
+        ShortWindowCase{"Aes192Deciphering", &kAppendixC2, true, "aes192-decrypt-intro-5"},
+        ShortWindowCase{"Aes256Deciphering", &kAppendixC3, true, "aes256-decrypt-intro-5"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------------------
 // The screens new in kind at each size, against their goldens.
 
 struct GoldenScreen {
