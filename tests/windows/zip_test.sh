@@ -59,9 +59,28 @@ grep -q '^SYNOPSIS' "$manual" && grep -q 'aes-tutorial - interactive tutorial' "
 grep -q '^OPTIONS' "$manual" && grep -q '^EXIT STATUS' "$manual" ||
   fail "the manual's text lacks its options or its exit status"
 grep -q 'aes-tutorial > transcript.txt < NUL' "$manual" || fail "the manual's text is not Windows'"
+# Notepad's search finds every word whole: none broken at a line end, not
+# even at a hyphen of its own (INV-MIX-COLUMN, S-box).
+if grep -nE $'[[:alnum:]]-\r$' "$manual"; then fail "the manual's text breaks a word at a line end"; fi
+for word in 'RotWord()' 'SubWord()' INV-MIX-COLUMN; do
+  grep -qF -- "$word" "$manual" || fail "the manual's text lacks $word whole"
+done
+# The Windows words: the console window, and a command line typed in
+# Unicode; the synopsis names the help's Windows spellings.
+if grep -nE '(^|[^-[:alpha:]])terminal|locale' "$manual"; then
+  fail "the manual's text speaks of Unix"
+fi
+grep -qF 'read as typed, in Unicode (UTF-16)' <(tr -s ' \r\n' '   ' <"$manual") ||
+  fail "the manual's text does not say how the command line is read"
+sed -n '/^SYNOPSIS/,/^DESCRIPTION/p' "$manual" | grep -qxF $'       aes-tutorial -h | --help | -? | /?\r' ||
+  fail "the manual's synopsis lacks -? and /?"
 grep -qF '    aes-tutorial > tutorial.txt < NUL' "$readme" &&
   grep -qF '    cmd /c "aes-tutorial > tutorial.txt < NUL"' "$readme" ||
   fail "README.txt does not say how to send the text to a file in cmd and PowerShell"
+# With the keyboard as its input, a run whose text goes to a file waits at
+# a blank console: the manual says to give it NUL.
+grep -qF 'So give such a run its input from NUL, as above: with the keyboard as its input it still waits for Enter at every screen' <(tr -s ' \r\n' '   ' <"$manual") ||
+  fail "the manual's text does not say to give a redirected run < NUL"
 
 # Every option of the program's --help in both texts: the words that begin
 # its entries ("  -x, --name VALUE   what it does"), found again among the
