@@ -1,8 +1,7 @@
 # The Windows edition's zip: the program, a 64-bit console program that
 # needs no DLL beyond Windows' own, beside a README for Windows, its licence
-# and its manual as plain text, all in one folder. `cpack` in the build
-# folder (the windows workflow's last step) writes
-# aes-tutorial-<version>-win64.zip.
+# and its manual as plain text. `cpack` in the build folder (the windows
+# workflow's last step) writes aes-tutorial-<version>-win64.zip.
 
 # libgcc, libstdc++ and winpthread linked in: the program runs alone.
 target_link_options(aes-tutorial PRIVATE -static)
@@ -32,6 +31,9 @@ install(FILES ${PROJECT_BINARY_DIR}/README.txt ${PROJECT_BINARY_DIR}/LICENSE.txt
 set(CPACK_PACKAGE_NAME aes-tutorial)
 set(CPACK_GENERATOR ZIP)
 set(CPACK_PACKAGE_FILE_NAME aes-tutorial-${PROJECT_VERSION}-win64)
+# The files at the zip's top: Explorer's "Extract All" proposes a folder
+# named after the zip, which then holds them, not a folder within it.
+set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
 set(CPACK_STRIP_FILES ON)
 include(CPack)
 

@@ -454,6 +454,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct CmdExample {
   const char* name;
   const char* line;                    // as README.txt gives it, after its indent
+  const char* powerShell;              // README.txt's PowerShell form of the same run
   std::vector<std::string> arguments;  // the same run's, as the native program gets them
   const char* textFile;                // where the line sends the text; nullptr: the test sends it
 };
@@ -461,35 +462,53 @@ void PrintTo(const CmdExample& c, std::ostream* out) {
   *out << c.name;
 }
 
-// The folder that the zip holds.
+// The folder that Explorer's "Extract All" proposes for the zip.
 const std::string kZipFolder = "aes-tutorial-" PROJECT_VERSION "-win64";
 
 const CmdExample kCmdExamples[] = {
-    {"Published", "aes-tutorial", {}, nullptr},
+    {"Published", "aes-tutorial", ".\\aes-tutorial.exe", {}, nullptr},
     {"AppendixB",
      "aes-tutorial --key \"2b7e1516 28aed2a6 abf71588 09cf4f3c\" --plaintext \"3243f6a8 885a308d "
      "313198a2 e0370734\"",
+     ".\\aes-tutorial.exe --key '2b7e1516 28aed2a6 abf71588 09cf4f3c' --plaintext '3243f6a8 "
+     "885a308d 313198a2 e0370734'",
      {"--key", "2b7e1516 28aed2a6 abf71588 09cf4f3c", "--plaintext",
       "3243f6a8 885a308d 313198a2 e0370734"},
      nullptr},
     {"AppendixC3",
      "aes-tutorial --key \"00010203 04050607 08090a0b 0c0d0e0f 10111213 14151617 18191a1b "
      "1c1d1e1f\" --plaintext \"00112233 44556677 8899aabb ccddeeff\"",
+     ".\\aes-tutorial.exe --key '00010203 04050607 08090a0b 0c0d0e0f 10111213 14151617 18191a1b "
+     "1c1d1e1f' --plaintext '00112233 44556677 8899aabb ccddeeff'",
      {"--key", "00010203 04050607 08090a0b 0c0d0e0f 10111213 14151617 18191a1b 1c1d1e1f",
       "--plaintext", "00112233 44556677 8899aabb ccddeeff"},
      nullptr},
     {"AppendixC1Deciphered",
      "aes-tutorial --key 000102030405060708090a0b0c0d0e0f --ciphertext "
      "69c4e0d86a7b0430d8cdb78070b4c55a",
+     ".\\aes-tutorial.exe --key 000102030405060708090a0b0c0d0e0f --ciphertext "
+     "69c4e0d86a7b0430d8cdb78070b4c55a",
      {"--key", "000102030405060708090a0b0c0d0e0f", "--ciphertext",
       "69c4e0d86a7b0430d8cdb78070b4c55a"},
      nullptr},
-    {"TextToAFile", "aes-tutorial > tutorial.txt < NUL", {}, "tutorial.txt"},
+    {"AppendixBInDetail",
+     "aes-tutorial --detail --key \"2b7e1516 28aed2a6 abf71588 09cf4f3c\" --plaintext \"3243f6a8 "
+     "885a308d 313198a2 e0370734\"",
+     ".\\aes-tutorial.exe --detail --key '2b7e1516 28aed2a6 abf71588 09cf4f3c' --plaintext "
+     "'3243f6a8 885a308d 313198a2 e0370734'",
+     {"--detail", "--key", "2b7e1516 28aed2a6 abf71588 09cf4f3c", "--plaintext",
+      "3243f6a8 885a308d 313198a2 e0370734"},
+     nullptr},
+    {"TextToAFile",
+     "aes-tutorial > tutorial.txt < NUL",
+     "$null | .\\aes-tutorial.exe > tutorial.txt",
+     {},
+     "tutorial.txt"},
 };
 
 // The lines of README.txt, after its indent, that start with start: for
-// cmd's examples the program's bare name (PowerShell's start with .\ or
-// cmd /c).
+// cmd's examples the program's bare name (PowerShell's start with .\,
+// $null or cmd /c).
 std::vector<std::string> readmeLines(const std::string& start) {
   std::istringstream readme(readText(README_TEXT));
   std::vector<std::string> lines;
@@ -515,13 +534,30 @@ TEST(ReadmeForWindows, EveryCmdExampleIsRunHere) {
   EXPECT_EQ(readmeLines("aes-tutorial"), tested);
 }
 
+// Each of them has its PowerShell form in README.txt, in the same order:
+// the program by its path, the values in single quotes, and the input at
+// its end from $null, since PowerShell keeps < for itself. No PowerShell
+// runs here; what a line does is the cmd example's.
+TEST(ReadmeForWindows, EveryCmdExampleHasItsPowerShellForm) {
+  std::vector<std::string> forms;
+  for (const CmdExample& c : kCmdExamples) {
+    forms.push_back(c.powerShell);
+  }
+  std::vector<std::string> lines = readmeLines(".\\aes-tutorial.exe");
+  for (const std::string& line : readmeLines("$null | ")) {
+    lines.push_back(line);
+  }
+  EXPECT_EQ(lines, forms);
+}
+
 class CmdExampleOfTheReadme : public UnderWine, public ::testing::WithParamInterface<CmdExample> {};
 
-// A cmd example of README.txt as a user follows it: the zip unpacked in
-// Downloads, then README.txt's line that goes to its folder and the
-// example, in a batch file as they stand, run by wine's cmd. cmd hands the
-// program the native run's arguments: the text that goes to the file is
-// the native program's with CR LF. An example that is no redirection gets
+// A cmd example of README.txt as a user follows it: the zip extracted in
+// Downloads as Explorer does it, into a folder named after the zip, then
+// README.txt's line that goes to that folder and the example, in a batch
+// file as they stand, run by wine's cmd. cmd hands the program the native
+// run's arguments: the text that goes to the file is the native program's
+// with CR LF. An example that is no redirection gets
 // "> out.txt < NUL" after it, which the file example shows cmd to take.
 TEST_P(CmdExampleOfTheReadme, RunsInWinesCmdAsTheNativeProgram) {
   const CmdExample& c = GetParam();
@@ -536,11 +572,10 @@ TEST_P(CmdExampleOfTheReadme, RunsInWinesCmdAsTheNativeProgram) {
   const std::vector<std::string> toTheFolder = readmeLines("cd /d ");
   ASSERT_EQ(toTheFolder.size(), 1u) << "README.txt's cd lines for cmd";
   const std::string home = ::testing::TempDir() + "cmd-" + c.name;
-  const std::string unpack = "rm -rf '" + home + "' && mkdir -p '" + home + "/Downloads' && cd '" +
-                             home +
-                             "/Downloads' && '" CMAKE_COMMAND "' -E tar xf '" WINDOWS_ZIP "'";
-  ASSERT_EQ(std::system(unpack.c_str()), 0) << unpack;
   const std::string folder = home + "/Downloads/" + kZipFolder;
+  const std::string unpack = "rm -rf '" + home + "' && mkdir -p '" + folder + "' && cd '" + folder +
+                             "' && '" CMAKE_COMMAND "' -E tar xf '" WINDOWS_ZIP "'";
+  ASSERT_EQ(std::system(unpack.c_str()), 0) << unpack;
   const std::string batch = home + "/example.bat";
   std::ofstream(batch, std::ios::binary)
       << "@echo off\r\nset USERPROFILE=" << windowsPath(home) << "\r\n"
