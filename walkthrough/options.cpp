@@ -274,6 +274,8 @@ Count counted(std::size_t digits) {
   Count out{};
   if (digits == 0) {
     std::snprintf(out.text, sizeof out.text, "no hex digits");
+  } else if (digits == 1) {
+    std::snprintf(out.text, sizeof out.text, "1 hex digit");
   } else if (digits % 2 != 0) {
     std::snprintf(out.text, sizeof out.text, "%zu hex digits", digits);
   } else {
