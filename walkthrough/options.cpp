@@ -442,14 +442,22 @@ Request readArguments(int argc, const char* const* argv, Example& example, char*
   example = publishedExample();
   bool given[3] = {false, false, false};
   const Words words{argv == nullptr ? 0 : argc, argv};
+  // The option just read, when it takes no value: a word after it is one.
+  const Option* valueless = nullptr;
   for (int n = 1; const char* word = words.at(n); ++n) {
+    const Option* before = valueless;
+    valueless = nullptr;
 #ifdef _WIN32
     if (std::strcmp(word, "/?") == 0 || std::strcmp(word, "-?") == 0) {
       return Request::kHelp;  // as Windows programs take it
     }
 #endif
     if (!isOption(word)) {
-      return fault(message, "'%s' is not an option", shown(word, std::strlen(word)).text);
+      const Shown echo = shown(word, std::strlen(word));
+      if (before != nullptr) {
+        return fault(message, "'%s' is not an option (%s takes no value)", echo.text, before->name);
+      }
+      return fault(message, "'%s' is not an option", echo.text);
     }
     const char* equals = std::strchr(word, '=');
     const std::size_t nameLength =
@@ -472,6 +480,7 @@ Request readArguments(int argc, const char* const* argv, Example& example, char*
         return fault(message, "%s: given twice", option->name);
       }
       example.detail = true;
+      valueless = option;
       continue;
     }
     const int kind = option->kind == Kind::kKey ? 0 : option->kind == Kind::kPlaintext ? 1 : 2;
