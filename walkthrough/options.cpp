@@ -373,6 +373,70 @@ bool isOption(const char* word) {
   return word[0] == '-' && word[1] != '\0';
 }
 
+// The dashes that a word processor or a PDF puts where hyphens were typed
+// (an en dash for "--"), by their Unicode names.
+struct Dash {
+  char32_t code;
+  const char* name;
+};
+constexpr Dash kDashes[] = {
+    {0x2010, "a hyphen"},      {0x2011, "a non-breaking hyphen"},
+    {0x2012, "a figure dash"}, {0x2013, "an en dash"},
+    {0x2014, "an em dash"},    {0x2212, "a minus sign"},
+};
+
+// The dash that text starts with, if it is one of those; character gets
+// its length in bytes.
+const Dash* dashAt(const char* text, Character& character) {
+  character = decode(text);
+  for (const Dash& dash : kDashes) {
+    if (dash.code == character.code) {
+      return &dash;
+    }
+  }
+  return nullptr;
+}
+
+// The option that the rest of a word names, with two hyphens or with one
+// before it: its name up to an '='.
+const Option* optionNamed(const char* rest) {
+  const char* equals = std::strchr(rest, '=');
+  const std::size_t length =
+      equals != nullptr ? static_cast<std::size_t>(equals - rest) : std::strlen(rest);
+  for (const Option& option : kOptions) {
+    const std::size_t hyphens = std::strspn(option.name, "-");
+    if (std::strlen(option.name) == hyphens + length &&
+        std::strncmp(option.name + hyphens, rest, length) == 0) {
+      return &option;
+    }
+  }
+  return nullptr;
+}
+
+// A word that starts with such a dash, alone or followed by another dash or a
+// hyphen: an option typed in a document, most likely.
+Request optionTypedWithADash(const char* word, const Dash& dash, std::size_t length,
+                             Message& message) {
+  const char* rest = word + length;
+  Character second{};
+  if (*rest == '-') {
+    ++rest;
+  } else if (dashAt(rest, second) != nullptr) {
+    rest += second.length;
+  }
+  const Shown echo = shown(word, std::strlen(word));
+  const Option* option = optionNamed(rest);
+  if (option == nullptr) {
+    return fault(message,
+                 "'%s' is not an option: it starts with %s (U+%04X); options start with "
+                 "two hyphens",
+                 echo.text, dash.name, static_cast<unsigned>(dash.code));
+  }
+  return fault(message, "'%s' is not an option: it starts with %s (U+%04X); type %s: %s", echo.text,
+               dash.name, static_cast<unsigned>(dash.code),
+               option->name[1] == '-' ? "two hyphens" : "a hyphen", option->name);
+}
+
 // Reads the value of --key, --plaintext or --ciphertext, after its '=' or in the next
 // word, which n then moves to.
 Request readValue(const Option& option, const char* equals, const Words& words, int& n,
@@ -452,6 +516,10 @@ Request readArguments(int argc, const char* const* argv, Example& example, char*
       return Request::kHelp;  // as Windows programs take it
     }
 #endif
+    Character first{};
+    if (const Dash* dash = dashAt(word, first)) {
+      return optionTypedWithADash(word, *dash, static_cast<std::size_t>(first.length), message);
+    }
     if (!isOption(word)) {
       const Shown echo = shown(word, std::strlen(word));
       if (before != nullptr) {
