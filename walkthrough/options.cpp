@@ -437,6 +437,15 @@ Request optionTypedWithADash(const char* word, const Dash& dash, std::size_t len
                option->name[1] == '-' ? "two hyphens" : "a hyphen", option->name);
 }
 
+// cmd.exe splits at blanks inside single quotes and hands the quotes on, as
+// a POSIX shell would not.
+#ifdef _WIN32
+constexpr bool kCmdKeepsSingleQuotes = true;
+#else
+constexpr bool kCmdKeepsSingleQuotes = false;
+#endif
+constexpr char kDoubleQuotes[] = "cmd.exe keeps single quotes: put the value in double quotes";
+
 // Reads the value of --key, --plaintext or --ciphertext, after its '=' or in the next
 // word, which n then moves to.
 Request readValue(const Option& option, const char* equals, const Words& words, int& n,
@@ -455,8 +464,8 @@ Request readValue(const Option& option, const char* equals, const Words& words, 
     ++pieces;
   }
   if (pieces > 1 && tooShort(value)) {
-    return fault(message, "%s: the value is split into %d words; put it in quotes", option.name,
-                 pieces);
+    return fault(message, "%s: the value is split into %d words; %s", option.name, pieces,
+                 kCmdKeepsSingleQuotes && value[0] == '\'' ? kDoubleQuotes : "put it in quotes");
   }
   bool read = false;
   if (option.kind == Kind::kKey) {
