@@ -31,8 +31,10 @@ constexpr char kHelp[] =
     "  --ciphertext HEX\n"
     "                   the block to decipher instead: 32 hex digits, 128 bits\n"
     "  --detail         show more working: FIPS-197 Appendix A's rows on the key\n"
-    "                   schedule's screens, and each MixColumns or InvMixColumns\n"
-    "                   entry worked out with its doublings\n"
+    "                   schedule's screens; on each MixColumns screen, entry (0,0)\n"
+    "                   worked out, its 02 product by a doubling; on each\n"
+    "                   InvMixColumns screen, the doublings that give the 0E\n"
+    "                   product of entry (0,0), not those of its other products\n"
     "  -h, --help       print this help and exit (on Windows, -? and /? too)\n"
     "  --version        print the version and exit\n"
     "\n"
@@ -272,6 +274,8 @@ Count counted(std::size_t digits) {
   Count out{};
   if (digits == 0) {
     std::snprintf(out.text, sizeof out.text, "no hex digits");
+  } else if (digits == 1) {
+    std::snprintf(out.text, sizeof out.text, "1 hex digit");
   } else if (digits % 2 != 0) {
     std::snprintf(out.text, sizeof out.text, "%zu hex digits", digits);
   } else {
@@ -369,6 +373,79 @@ bool isOption(const char* word) {
   return word[0] == '-' && word[1] != '\0';
 }
 
+// The dashes that a word processor or a PDF puts where hyphens were typed
+// (an en dash for "--"), by their Unicode names.
+struct Dash {
+  char32_t code;
+  const char* name;
+};
+constexpr Dash kDashes[] = {
+    {0x2010, "a hyphen"},      {0x2011, "a non-breaking hyphen"},
+    {0x2012, "a figure dash"}, {0x2013, "an en dash"},
+    {0x2014, "an em dash"},    {0x2212, "a minus sign"},
+};
+
+// The dash that text starts with, if it is one of those; character gets
+// its length in bytes.
+const Dash* dashAt(const char* text, Character& character) {
+  character = decode(text);
+  for (const Dash& dash : kDashes) {
+    if (dash.code == character.code) {
+      return &dash;
+    }
+  }
+  return nullptr;
+}
+
+// The option that the rest of a word names, with two hyphens or with one
+// before it: its name up to an '='.
+const Option* optionNamed(const char* rest) {
+  const char* equals = std::strchr(rest, '=');
+  const std::size_t length =
+      equals != nullptr ? static_cast<std::size_t>(equals - rest) : std::strlen(rest);
+  for (const Option& option : kOptions) {
+    const std::size_t hyphens = std::strspn(option.name, "-");
+    if (std::strlen(option.name) == hyphens + length &&
+        std::strncmp(option.name + hyphens, rest, length) == 0) {
+      return &option;
+    }
+  }
+  return nullptr;
+}
+
+// A word that starts with such a dash, alone or followed by another dash or a
+// hyphen: an option typed in a document, most likely.
+Request optionTypedWithADash(const char* word, const Dash& dash, std::size_t length,
+                             Message& message) {
+  const char* rest = word + length;
+  Character second{};
+  if (*rest == '-') {
+    ++rest;
+  } else if (dashAt(rest, second) != nullptr) {
+    rest += second.length;
+  }
+  const Shown echo = shown(word, std::strlen(word));
+  const Option* option = optionNamed(rest);
+  if (option == nullptr) {
+    return fault(message,
+                 "'%s' is not an option: it starts with %s (U+%04X); options start with "
+                 "two hyphens",
+                 echo.text, dash.name, static_cast<unsigned>(dash.code));
+  }
+  return fault(message, "'%s' is not an option: it starts with %s (U+%04X); type %s: %s", echo.text,
+               dash.name, static_cast<unsigned>(dash.code),
+               option->name[1] == '-' ? "two hyphens" : "a hyphen", option->name);
+}
+
+// cmd.exe splits at blanks inside single quotes and hands the quotes on, as
+// a POSIX shell would not.
+#ifdef _WIN32
+constexpr bool kCmdKeepsSingleQuotes = true;
+#else
+constexpr bool kCmdKeepsSingleQuotes = false;
+#endif
+constexpr char kDoubleQuotes[] = "cmd.exe keeps single quotes: put the value in double quotes";
+
 // Reads the value of --key, --plaintext or --ciphertext, after its '=' or in the next
 // word, which n then moves to.
 Request readValue(const Option& option, const char* equals, const Words& words, int& n,
@@ -387,8 +464,8 @@ Request readValue(const Option& option, const char* equals, const Words& words, 
     ++pieces;
   }
   if (pieces > 1 && tooShort(value)) {
-    return fault(message, "%s: the value is split into %d words; put it in quotes", option.name,
-                 pieces);
+    return fault(message, "%s: the value is split into %d words; %s", option.name, pieces,
+                 kCmdKeepsSingleQuotes && value[0] == '\'' ? kDoubleQuotes : "put it in quotes");
   }
   bool read = false;
   if (option.kind == Kind::kKey) {
@@ -438,14 +515,26 @@ Request readArguments(int argc, const char* const* argv, Example& example, char*
   example = publishedExample();
   bool given[3] = {false, false, false};
   const Words words{argv == nullptr ? 0 : argc, argv};
+  // The option just read, when it takes no value: a word after it is one.
+  const Option* valueless = nullptr;
   for (int n = 1; const char* word = words.at(n); ++n) {
+    const Option* before = valueless;
+    valueless = nullptr;
 #ifdef _WIN32
     if (std::strcmp(word, "/?") == 0 || std::strcmp(word, "-?") == 0) {
       return Request::kHelp;  // as Windows programs take it
     }
 #endif
+    Character first{};
+    if (const Dash* dash = dashAt(word, first)) {
+      return optionTypedWithADash(word, *dash, static_cast<std::size_t>(first.length), message);
+    }
     if (!isOption(word)) {
-      return fault(message, "'%s' is not an option", shown(word, std::strlen(word)).text);
+      const Shown echo = shown(word, std::strlen(word));
+      if (before != nullptr) {
+        return fault(message, "'%s' is not an option (%s takes no value)", echo.text, before->name);
+      }
+      return fault(message, "'%s' is not an option", echo.text);
     }
     const char* equals = std::strchr(word, '=');
     const std::size_t nameLength =
@@ -468,6 +557,7 @@ Request readArguments(int argc, const char* const* argv, Example& example, char*
         return fault(message, "%s: given twice", option->name);
       }
       example.detail = true;
+      valueless = option;
       continue;
     }
     const int kind = option->kind == Kind::kKey ? 0 : option->kind == Kind::kPlaintext ? 1 : 2;

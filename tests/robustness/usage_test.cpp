@@ -175,7 +175,8 @@ INSTANTIATE_TEST_SUITE_P(Requests, RequestToAFullDisk, ::testing::Values("--help
                          [](const auto& info) { return std::string(info.param + 2); });
 
 // The help on the terminal: plain text, nothing drawn; every option, the
-// rules for the same option twice and for both blocks, and Appendix B and
+// rules for the same option twice and for both blocks, what --detail works
+// out on the inverse cipher's screens, and Appendix B and
 // the inverse cipher of C.1 as commands to copy.
 TEST(Help, TellsEveryOptionAndAnExampleToCopy) {
   Options options = tutorial::options();
@@ -190,7 +191,11 @@ TEST(Help, TellsEveryOptionAndAnExampleToCopy) {
   for (const char* line :
        {"\n  --key HEX ", "\n  --plaintext HEX ", "\n  --ciphertext HEX\n", "\n  --detail ",
         "\n  -h, --help ", "\n  --version ", "same option twice", " Ctrl+C to leave before the end",
-        "--plaintext and --ciphertext together"}) {
+        "--plaintext and --ciphertext together",
+        // --detail works out the doublings of one product of the inverse
+        // cipher's entry, not of all four.
+        "the doublings that give the 0E\n                   product of entry (0,0), not those "
+        "of its other products\n"}) {
     EXPECT_NE(help.find(line), std::string::npos) << "no \"" << line << "\" in\n" << help;
   }
   const std::string appendixB =

@@ -446,7 +446,57 @@ INSTANTIATE_TEST_SUITE_P(
                       CommandLineCase{"PlaintextWithAnIdeographicSpace",
                                       {"--plaintext",
                                        "3243f6a8\xe3\x80\x80"
-                                       "885a308d 313198a2 e0370734"}}),
+                                       "885a308d 313198a2 e0370734"}},
+                      // An option as a word processor gives it: an en dash
+                      // (E2 80 93 in UTF-8), told and echoed as on POSIX.
+                      CommandLineCase{
+                          "OptionAfterAnEnDash",
+                          {"\xe2\x80\x93-ciphertext", "69c4e0d86a7b0430d8cdb78070b4c55a"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct SplitCase {
+  const char* name;
+  std::vector<std::string> arguments;  // as cmd.exe hands them on
+  const char* message;                 // the first line on standard error
+};
+void PrintTo(const SplitCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class SplitValue : public UnderWine, public ::testing::WithParamInterface<SplitCase> {};
+
+// cmd.exe takes no single quotes: a value in them comes split at its
+// blanks, its first word starting with the quote, and the message says
+// to use double quotes. Split without quotes, the message is the native
+// program's.
+TEST_P(SplitValue, IsToldHowToQuoteItInCmd) {
+  const SplitCase& c = GetParam();
+  Options options = UnderWine::options();
+  options.arguments.insert(options.arguments.end(), c.arguments.begin(), c.arguments.end());
+  options.input = Input::DevNull;
+  options.output = Output::File;
+  options.errorOutputExpected = true;
+  Session session;
+  ASSERT_TRUE(session.start(options));
+  EXPECT_EQ(screens::describeStatus(session.waitExit()), "exit 2");
+  EXPECT_EQ(session.errorOutput(), crlf(std::string(c.message) + "\nTry 'aes-tutorial --help'.\n"));
+  EXPECT_EQ(session.output(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, SplitValue,
+    ::testing::Values(
+        SplitCase{"KeyInSingleQuotes",
+                  {"--key", "'2b7e1516", "28aed2a6", "abf71588", "09cf4f3c'"},
+                  "aes-tutorial: --key: the value is split into 4 words; cmd.exe keeps single "
+                  "quotes: put the value in double quotes"},
+        SplitCase{"PlaintextInEqualsFormInSingleQuotes",
+                  {"--plaintext='3243f6a8", "885a308d", "313198a2", "e0370734'"},
+                  "aes-tutorial: --plaintext: the value is split into 4 words; cmd.exe keeps "
+                  "single quotes: put the value in double quotes"},
+        SplitCase{"KeyWithoutQuotes",
+                  {"--key", "2b7e1516", "28aed2a6", "abf71588", "09cf4f3c"},
+                  "aes-tutorial: --key: the value is split into 4 words; put it in quotes"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ------------------------------------------------- README.txt's examples
