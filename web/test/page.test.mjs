@@ -346,6 +346,12 @@ describe("a laptop zoomed in", { concurrency: true }, () => {
         const part = await box(page, selector);
         assert.ok(part.left >= 0 && part.right <= zoomed(3).width, `${selector}: ${part.left} ... ${part.right}`);
       }
+      const cut = await page.evaluate(() =>
+        Array.from(document.querySelectorAll(".bar button"))
+          .filter((button) => button.scrollWidth > button.clientWidth)
+          .map((button) => button.textContent),
+      );
+      assert.deepEqual(cut, [], "the buttons' words whole");
       assert.deepEqual(await pastRightEdge(page), []);
     }));
 });
@@ -396,7 +402,9 @@ describe("before the program is ready", { concurrency: true }, () => {
       await page.waitForFunction(() => document.querySelectorAll("script[src]").length === 6);
       assert.deepEqual(await controlsLook(page), disabledLook);
       assert.equal((await page.locator("#place").innerText()).trim(), "Loading…");
-      await page.getByRole("button", { name: "Next" }).tap();
+      // Forced: a tap waits for a button that says it is disabled.
+      await page.getByRole("button", { name: "Next" }).tap({ force: true });
+      assert.equal(await page.locator("#place-screen").textContent(), "Loading…", "tapped before it is ready");
       await assertScreen(page, 2);
       assert.deepEqual((await controlsLook(page)).map(([id, disabled]) => [id, disabled]), [["previous", "false"], ["next", "false"]]);
       assert.equal(await page.locator("#place-screen").textContent(), "Screen 2 of 78");
@@ -415,7 +423,8 @@ describe("before the program is ready", { concurrency: true }, () => {
         page.evaluate(() => getComputedStyle(document.getElementById("terminal"), "::after").content);
       assert.equal(await loading(), '"Loading screen 31…"');
       assert.deepEqual(await controlsLook(page), disabledLook);
-      await page.getByRole("button", { name: "Next" }).tap();
+      await page.getByRole("button", { name: "Next" }).tap({ force: true });
+      assert.equal(await loading(), '"Loading screen 31…"', "tapped before it is ready");
       await assertScreen(page, 32);
       assert.equal(await loading(), "none");
       assert.deepEqual(problems, []);
