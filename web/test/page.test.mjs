@@ -296,15 +296,21 @@ describe("small phones: every column, the controls and the boxes' last digit", {
           assert.deepEqual(await pastRightEdge(page), []);
           // Each box holds its 32 digits in groups of eight, or a key's 64
           // on two lines, without scrolling sideways.
-          const overflow = await page.evaluate((name) =>
-            ["key", name].map((id) => {
-              const field = document.getElementById(id);
-              return [id, field.value.replace(/ /g, "").length, field.scrollWidth - field.clientWidth];
-            }),
-          boxName);
-          assert.deepEqual(overflow, [["key", 32, 0], [boxName, 32, 0]]);
+          const overflow = (ids) =>
+            page.evaluate(
+              (names) =>
+                names.map((id) => {
+                  const field = document.getElementById(id);
+                  return [id, field.value.replace(/ /g, "").length, field.scrollWidth - field.clientWidth];
+                }),
+              ids,
+            );
+          assert.deepEqual(await overflow(["key", boxName]), [
+            ["key", 32, 0],
+            [boxName, 32, 0],
+          ]);
           await page.locator("#key").fill("00010203 04050607 08090a0b 0c0d0e0f 10111213 14151617 18191a1b 1c1d1e1f");
-          assert.equal(await page.evaluate(() => document.getElementById("key").scrollWidth - document.getElementById("key").clientWidth), 0);
+          assert.deepEqual(await overflow(["key"]), [["key", 64, 0]]);
         }));
     }
   }
@@ -406,7 +412,11 @@ describe("before the program is ready", { concurrency: true }, () => {
       await page.getByRole("button", { name: "Next" }).tap({ force: true });
       assert.equal(await page.locator("#place-screen").textContent(), "Loading…", "tapped before it is ready");
       await assertScreen(page, 2);
-      assert.deepEqual((await controlsLook(page)).map(([id, disabled]) => [id, disabled]), [["previous", "false"], ["next", "false"]]);
+      const ready = (await controlsLook(page)).map(([id, disabled]) => [id, disabled]);
+      assert.deepEqual(ready, [
+        ["previous", "false"],
+        ["next", "false"],
+      ]);
       assert.equal(await page.locator("#place-screen").textContent(), "Screen 2 of 78");
       assert.deepEqual(problems, []);
     } finally {
@@ -442,7 +452,12 @@ test("in forced colours, Previous and Next keep an edge and their disabled look"
     const look = await page.evaluate(() =>
       ["previous", "next"].map((id) => {
         const style = getComputedStyle(document.getElementById(id));
-        return { style: style.borderTopStyle, width: parseFloat(style.borderTopWidth), edge: style.borderTopColor, text: style.color };
+        return {
+          style: style.borderTopStyle,
+          width: parseFloat(style.borderTopWidth),
+          edge: style.borderTopColor,
+          text: style.color,
+        };
       }),
     );
     for (const { style, width } of look) assert.ok(style === "solid" && width >= 1, `${style} ${width}`);
