@@ -59,6 +59,10 @@
   // and what the terminal last drew (the same numbers; 0 for nothing yet).
   let wanted = 1;
   let drawn = 0;
+  // Moves on asked for before the program was ready, carried out once it
+  // is: taps on Next before this script came (index.html), and since.
+  let movesBeforeReady = tapsBeforeReady;
+  next.removeEventListener("click", tapBeforeReady);
 
   // The program starts at once: its WebAssembly compiles while the page
   // sets up the rest, and it runs once the page is ready.
@@ -87,7 +91,7 @@
         event.preventDefault();
         goTo(Number(link.dataset.screen));
         // As at a link to a place in the page: the reader goes on from there.
-        box.focus();
+        toTerminal();
       });
       item.append(link);
       if (part.group) {
@@ -110,13 +114,15 @@
 
   // Runs the program on an example, to be shown from this screen once it
   // has paused: a promise of null then, or of the program's message when it
-  // ends before, refusing its arguments.
-  function launch(example, screen) {
+  // ends before, refusing its arguments. What is new in it (news) is said
+  // in place of the place when its first screen is drawn.
+  function launch(example, screen, news = null) {
     return new Promise((settle) => {
       const args = tutorialProgram.argumentsOf(example);
       const current = {
         example,
         ...tutorialParts.forExample(example),
+        news,
         kept: [],
         now: null,
         answer: null,
@@ -172,7 +178,13 @@
     drawn = 0;
     showContents(current.parts);
     showPlace();
+    next.setAttribute("aria-disabled", "false");
     update();
+    if (movesBeforeReady > 0) {
+      const moves = movesBeforeReady;
+      movesBeforeReady = 0;
+      goTo(wanted + moves);
+    }
   }
 
   // Brings the terminal to where the learner wants to be: answers the
@@ -192,10 +204,12 @@
     if (drawn === wanted) return;
     drawn = wanted;
     tutorialScreen.draw(box, wanted === end ? run.exit : run.kept[screen - 1]);
+    delete box.dataset.loading;
     const state = window.tutorialState;
     state.screen = screen;
     state.end = wanted === end;
-    announcement.textContent = state.end ? "The tutorial has ended." : placeText(screen);
+    announcement.textContent = run.news ?? (state.end ? "The tutorial has ended." : placeText(screen));
+    run.news = null;
     if (state.end) again.focus();
   }
 
@@ -204,7 +218,10 @@
   // ---- Moving ----
 
   function goTo(where) {
-    if (run === null) return;
+    if (run === null) {
+      movesBeforeReady = Math.max(0, movesBeforeReady + where - wanted);
+      return;
+    }
     const end = endOf(run);
     if (wanted === end && where === end + 1) {
       launch(run.example, 1);
@@ -216,7 +233,7 @@
   }
 
   const goOn = () => goTo(wanted + 1);
-  const goBack = () => goTo(wanted === endOf(run) ? run.screens - 1 : wanted - 1);
+  const goBack = () => goTo(run !== null && wanted === endOf(run) ? run.screens - 1 : wanted - 1);
 
   function showPlace() {
     const screen = Math.min(wanted, run.screens);
@@ -264,12 +281,28 @@
     sayOfAddress(why === null ? null : `${why} This is the tutorial's own example.`);
   }
 
+  // The terminal takes the keyboard, and the page goes back to its top,
+  // where the controls are (on a phone on its side, the contents and the
+  // form are below them).
+  function toTerminal() {
+    box.focus({ preventScroll: true });
+    window.scrollTo(0, 0);
+  }
+
+  // What a run of this example says of itself where it differs from the
+  // one shown only in its more working.
+  function newsOf(example, screen) {
+    if (run === null || example.detail === run.example.detail) return null;
+    if (!tutorialAddress.same({ ...example, detail: run.example.detail }, run.example)) return null;
+    return `Screen ${screen}, now ${example.detail ? "with" : "without"} more working`;
+  }
+
   tutorialForm.connect({
     async start(example, { screen = 1, focus = true } = {}) {
-      const refusal = await launch(example, screen);
+      const refusal = await launch(example, screen, newsOf(example, screen));
       if (refusal === null) {
         sayOfAddress(null);
-        if (focus) box.focus();
+        if (focus) toTerminal();
       }
       return refusal;
     },
@@ -279,7 +312,7 @@
   next.addEventListener("click", goOn);
   again.addEventListener("click", () => {
     goTo(endOf(run) + 1);
-    box.focus();
+    toTerminal();
   });
   // An address typed or followed: its screen, and its example where it
   // names another.
@@ -318,10 +351,14 @@
   });
 
   // A swipe to the left goes on, to the right goes back: a quick stroke,
-  // mostly across, that selects nothing. A slower one, or one that ends
-  // with text selected, is the selection's (a long press that selects a
-  // byte, then a drag that takes more); two fingers are a pinch.
+  // mostly across, that selects nothing. A tap goes on, as "Press Enter"
+  // on every screen invites: a short touch that hardly moves. A slower
+  // one, or one that ends with text selected, is the selection's (a long
+  // press that selects a byte, then a drag that takes more); two fingers
+  // are a pinch.
   const kSwipeTime = 1000;
+  const kTapTime = 500;
+  const kTapMove = 10;
   let touchStart = null;
   box.addEventListener("touchstart", (event) => {
     touchStart = event.touches.length === 1 ? { touch: event.touches[0], at: event.timeStamp } : null;
@@ -330,13 +367,15 @@
     if (touchStart === null || event.changedTouches.length !== 1) return;
     const dx = event.changedTouches[0].clientX - touchStart.touch.clientX;
     const dy = event.changedTouches[0].clientY - touchStart.touch.clientY;
-    const quick = event.timeStamp - touchStart.at < kSwipeTime;
+    const time = event.timeStamp - touchStart.at;
     touchStart = null;
     const selection = document.getSelection();
     if (selection !== null && !selection.isCollapsed) return;
-    if (quick && Math.abs(dx) >= 40 && Math.abs(dx) > 2 * Math.abs(dy)) {
+    if (time < kSwipeTime && Math.abs(dx) >= 40 && Math.abs(dx) > 2 * Math.abs(dy)) {
       if (dx < 0) goOn();
       else goBack();
+    } else if (time < kTapTime && Math.hypot(dx, dy) < kTapMove) {
+      goOn();
     }
   });
 

@@ -24,7 +24,8 @@ const tutorialScreen = (() => {
   // foreground's class f0 ... f15 and, on a background other than black,
   // b1 ... b7. A blank on the run's own background goes with the run,
   // whatever its foreground, and blanks on black at the row's end are left
-  // out.
+  // out. A row left with nothing holds a line break, so that a selection
+  // over several rows copies the blank ones between them as empty lines.
   function rowMarkup(cells, columns, y) {
     const at = (x) => 2 * (y * columns + x);
     let end = columns;
@@ -45,7 +46,7 @@ const tutorialScreen = (() => {
       const background = (attribute >> 4) & 7;
       markup += `<span class="f${attribute & 15}${background === 0 ? "" : ` b${background}`}">${text(codes)}</span>`;
     }
-    return markup;
+    return end === 0 ? "<br>" : markup;
   }
 
   // The rows and the cursor of a terminal box: made once, those in the box
@@ -75,7 +76,7 @@ const tutorialScreen = (() => {
   function draw(box, shown) {
     const { rows, cursor } = rowsOf(box);
     rows.forEach((row, y) => {
-      const markup = y < shown.rows ? rowMarkup(shown.cells, shown.columns, y) : "";
+      const markup = y < shown.rows ? rowMarkup(shown.cells, shown.columns, y) : "<br>";
       if (row.innerHTML !== markup) row.innerHTML = markup;
     });
     cursor.style.setProperty("--x", shown.cursorX);
@@ -86,7 +87,7 @@ const tutorialScreen = (() => {
   // empty box: the build writes the first screen into index.html with it.
   function markup(shown) {
     const rows = Array.from({ length: kRows }, (_, y) =>
-      y < shown.rows ? rowMarkup(shown.cells, shown.columns, y) : "",
+      y < shown.rows ? rowMarkup(shown.cells, shown.columns, y) : "<br>",
     );
     const cursor = `<div class="cursor" aria-hidden="true" style="--x: ${shown.cursorX}; --y: ${shown.cursorY};"></div>`;
     return `<div class="rows">${rows.map((row) => `<div class="row">${row}</div>`).join("")}${cursor}</div>`;
@@ -136,8 +137,7 @@ const tutorialScreen = (() => {
   // line, and in a row no taller than the font, rounding to whole pixels
   // may draw it just below the row; the pixel shared above and below
   // leaves it room.
-  function rowHeight(size, { glyphs }) {
-    const ratio = window.devicePixelRatio;
+  function rowHeight(size, { glyphs }, ratio = window.devicePixelRatio) {
     return (Math.ceil(glyphs * size * ratio) + 1) / ratio;
   }
 
@@ -158,8 +158,8 @@ const tutorialScreen = (() => {
   // The largest font, in quarter pixels and at least 4 px, at which 80
   // cells and 25 rows fit the room: from a first guess, a quarter pixel at
   // a time.
-  function largest({ width, height }, font) {
-    const fits = (size) => kColumns * font.cell * size <= width && kRows * rowHeight(size, font) <= height;
+  function largest({ width, height }, font, ratio = window.devicePixelRatio) {
+    const fits = (size) => kColumns * font.cell * size <= width && kRows * rowHeight(size, font, ratio) <= height;
     const guess = Math.min(width / (kColumns * font.cell), height / (kRows * font.glyphs));
     let size = Math.max(4, Math.floor(guess * 4) / 4);
     while (size > 4 && !fits(size)) size -= 0.25;
@@ -186,6 +186,46 @@ const tutorialScreen = (() => {
     box.style.setProperty("--row", `${row}px`);
   }
 
+  // ---- Zoom ----
+
+  // Zoomed in, a window has as many device pixels as at 100 % but fewer
+  // CSS pixels, of which the title, the controls and the column beside the
+  // terminal take more: fitted to what is left, the text would come out
+  // smaller than at 100 %. On a screen with a mouse, where more than one
+  // device pixel to a CSS pixel is mostly the zoom, the text keeps its size
+  // at 100 % in device pixels instead: the column goes below the terminal
+  // and the page scrolls down where the rows need it (the class `zoomed`
+  // of the page, page.css), every column still inside the window.
+
+  // The room the style sheet gives the rows in a window of this many CSS
+  // pixels, as its layouts have it (page.css): the window less the page's
+  // padding, the title, the controls and their gaps, and less the column
+  // beside the terminal on a wide screen; less the terminal's padding and
+  // border.
+  function styledRoom(width, height, rem) {
+    const wide = width >= 1200 && 3 * width >= 4 * height;
+    const short = width > height && height <= 500;
+    const edges = 0.5 * rem + 2;
+    return {
+      width: width - (wide ? 23 : 1) * rem - edges,
+      height: height - (short ? 0.75 : 3.75) * rem - Math.max(44, 2.25 * rem) - edges,
+    };
+  }
+
+  // The least size in CSS pixels that keeps the text as large as at 100 %,
+  // or 0 where the window is not taken for zoomed or needs no more.
+  function zoomedSize(font) {
+    const ratio = window.devicePixelRatio;
+    if (ratio <= 1 || !window.matchMedia("(pointer: fine)").matches) return 0;
+    const rem = parseFloat(getComputedStyle(document.documentElement).fontSize);
+    const full = largest(styledRoom(window.innerWidth * ratio, window.innerHeight * ratio, rem), font, 1);
+    const least = Math.ceil((full / ratio) * 4) / 4;
+    return least > largest(styledRoom(window.innerWidth, window.innerHeight, rem), font) ? least : 0;
+  }
+
+  // The largest size, in quarter pixels, at which 80 cells fit this width.
+  const widest = (width, font) => Math.max(4, Math.floor((width / (kColumns * font.cell)) * 4) / 4);
+
   // Fits the font to the room; small text on an upright phone suggests
   // turning it (the note `turn`), and the note takes room of its own. The
   // room and the font are read from one layout: before the first paint,
@@ -206,10 +246,18 @@ const tutorialScreen = (() => {
       space = room(box, notes);
       size = largest(space, font);
     }
+    const least = zoomedSize(font);
+    const root = document.documentElement;
+    if (root.classList.contains("zoomed") !== least > 0) {
+      root.classList.toggle("zoomed", least > 0);
+      space = room(box, notes);
+      size = largest(space, font);
+    }
+    if (least > 0) size = Math.min(least, widest(space.width, font));
     setSize(box, size, font);
     if (!check) return size;
     for (let tries = 0; tries < 16 && size > 4; ++tries) {
-      if (holder.offsetWidth <= space.width && holder.offsetHeight <= space.height) break;
+      if (holder.offsetWidth <= space.width && (least > 0 || holder.offsetHeight <= space.height)) break;
       size -= 0.25;
       setSize(box, size, font);
     }

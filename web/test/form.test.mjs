@@ -351,6 +351,23 @@ const working = async (page) => (await readScreen(page)).rows.slice(7, 14).map((
 const moreWorking = (page) => form(page).getByRole("checkbox", { name: "Show more working" });
 
 describe("Show more working", { concurrency: true }, () => {
+  test("on a laptop, ticking it or clearing it is said, where the box may be out of sight", () =>
+    withPage({ ...desktop, address: "#screen-9" }, async (page) => {
+      await shown(page, 9);
+      const said = () => page.getByRole("status").textContent();
+      await moreWorking(page).check();
+      await shownWith(page, ["--detail"], 9);
+      assert.equal(await said(), "Screen 9, now with more working");
+      await moreWorking(page).uncheck();
+      await shownWith(page, [], 9);
+      assert.equal(await said(), "Screen 9, now without more working");
+      // The next move says the place again.
+      await page.locator("#terminal").focus();
+      await page.keyboard.press("Enter");
+      await shown(page, 10);
+      assert.equal(await said(), "Screen 10 of 78, Key schedule");
+    }));
+
   test("ticked on screen 9, the address opened anew, then cleared", () =>
     withPage({ address: "#screen-9" }, async (page, context) => {
       await shown(page, 9);

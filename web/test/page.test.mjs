@@ -108,6 +108,25 @@ describe("keys, from screen 10", { concurrency: true }, () => {
     }));
 });
 
+// Not beside the other copying test: the browser has one clipboard.
+test("copying several rows keeps the blank rows between them", () =>
+  withPage({ address: "#screen-10" }, async (page, context) => {
+    await context.grantPermissions(["clipboard-read", "clipboard-write"], { origin: server.url });
+    await shown(page, 10);
+    const cells = await box(page, ".rows");
+    const at = (x, y) => [cells.left + (x * cells.width) / 80, cells.top + ((y + 0.5) * cells.height) / 25];
+    // From the start of row 5, blank, to the end of row 11.
+    await page.mouse.move(...at(0.2, 4));
+    await page.mouse.down();
+    await page.mouse.move(...at(79.8, 10), { steps: 5 });
+    await page.mouse.up();
+    await page.keyboard.press("Control+C");
+    await settle(page);
+    const copied = await page.evaluate(() => navigator.clipboard.readText());
+    assert.deepEqual(copied.split("\n"), golden(10).slice(4, 11));
+    assert.deepEqual(golden(10).slice(4, 11).map((row) => row === ""), [true, false, true, true, false, true, false]);
+  }));
+
 // ---- Touch ----
 
 // A finger drawn across the terminal's middle row, through the browser's
@@ -168,11 +187,12 @@ describe("touch, on a phone", { concurrency: true }, () => {
       await assertScreen(page, 11);
     }));
 
-  test("a tap on the terminal puts no text field in focus", () =>
+  test("a tap on the terminal goes on, and puts no text field in focus", () =>
     withPage({ ...phone, address: "#screen-10" }, async (page) => {
       await shown(page, 10);
       await page.evaluate(() => document.activeElement.blur());
       await page.locator("#terminal").tap();
+      await assertScreen(page, 11);
       await settle(page);
       const active = await page.evaluate(() => {
         const element = document.activeElement;
@@ -181,7 +201,23 @@ describe("touch, on a phone", { concurrency: true }, () => {
       assert.notEqual(active.tag, "TEXTAREA");
       assert.notEqual(active.tag, "INPUT");
       assert.equal(active.editable, false);
-      assert.equal((await state(page)).screen, 10, "a tap moves no screen");
+      assert.deepEqual([(await state(page)).screen, await draws(page)], [11, 2], "one tap, one screen on");
+    }));
+
+  test("on its side, a contents jump and Start leave the page at its top, the controls in view", () =>
+    withPage({ ...viewports[1], address: "#screen-10" }, async (page) => {
+      await shown(page, 10);
+      const inView = async () => {
+        const next = await box(page, "#next");
+        return [await page.evaluate(() => window.scrollY), next.top >= 0 && next.bottom <= viewports[1].height];
+      };
+      await page.getByRole("link", { name: "Round 1", exact: true }).tap();
+      await assertScreen(page, 30);
+      assert.deepEqual(await inView(), [0, true], "after the contents");
+      await page.getByRole("button", { name: "Start" }).tap();
+      await shown(page, 1);
+      await settle(page);
+      assert.deepEqual(await inView(), [0, true], "after Start");
     }));
 });
 
@@ -226,6 +262,208 @@ describe("it fits: every column, and on its side every row and the controls", { 
       await assertScreen(page, 31);
     }));
 });
+
+// Nothing of the page reaches past the window's right edge: the
+// elements shown that do, by their text.
+const pastRightEdge = (page) =>
+  page.evaluate(() =>
+    Array.from(document.querySelectorAll("body *"))
+      .filter((element) => element.offsetParent !== null && element.getBoundingClientRect().right > innerWidth + 0.5)
+      .map((element) => `${element.tagName} ${element.textContent.slice(0, 30)}`),
+  );
+
+// The published example deciphered, at its initial key addition: the
+// longest place of the bar, and the ciphertext's box.
+const decipheredAddress =
+  "#screen-29&key=000102030405060708090a0b0c0d0e0f&ciphertext=0a940bb5416ef045f1c39458c653ea5a";
+
+describe("small phones: every column, the controls and the boxes' last digit", { concurrency: true }, () => {
+  for (const viewport of [
+    { width: 320, height: 568, touch: true, scale: 2 },
+    { width: 360, height: 640, touch: true, scale: 3 },
+  ]) {
+    for (const [address, screen, boxName] of [
+      ["#screen-31", 31, "plaintext"],
+      [decipheredAddress, 29, "ciphertext"],
+    ]) {
+      test(`${viewport.width} x ${viewport.height}, screen ${screen}, the ${boxName}`, () =>
+        withPage({ ...viewport, address }, async (page) => {
+          await shown(page, screen);
+          await page.waitForTimeout(100); // a frame for the fit to follow the controls
+          await assertFits(page, viewport);
+          const next = await box(page, "#next");
+          assert.ok(next.right <= viewport.width, `Next inside: ${next.right}`);
+          assert.deepEqual(await pastRightEdge(page), []);
+          // Each box holds its 32 digits in groups of eight, or a key's 64
+          // on two lines, without scrolling sideways.
+          const overflow = (ids) =>
+            page.evaluate(
+              (names) =>
+                names.map((id) => {
+                  const field = document.getElementById(id);
+                  return [id, field.value.replace(/ /g, "").length, field.scrollWidth - field.clientWidth];
+                }),
+              ids,
+            );
+          assert.deepEqual(await overflow(["key", boxName]), [
+            ["key", 32, 0],
+            [boxName, 32, 0],
+          ]);
+          await page.locator("#key").fill("00010203 04050607 08090a0b 0c0d0e0f 10111213 14151617 18191a1b 1c1d1e1f");
+          assert.deepEqual(await overflow(["key"]), [["key", 64, 0]]);
+        }));
+    }
+  }
+});
+
+// The laptop's window zoomed: its viewport in CSS pixels, and the device
+// pixels of each.
+const zoomed = (zoom) => ({
+  width: Math.round(1366 / zoom),
+  height: Math.round(768 / zoom),
+  scale: zoom,
+});
+const textSize = (page) =>
+  page.evaluate(() => parseFloat(getComputedStyle(document.getElementById("terminal")).fontSize) * devicePixelRatio);
+
+describe("a laptop zoomed in", { concurrency: true }, () => {
+  for (const zoom of [1.1, 1.25, 1.5, 1.75, 2]) {
+    test(`at ${zoom * 100} %, the text is no smaller in device pixels than at 100 %, every column inside`, () =>
+      withPage({ address: "#screen-31" }, async (page) => {
+        await shown(page, 31);
+        const full = await textSize(page);
+        await withPage({ ...zoomed(zoom), address: "#screen-31" }, async (near) => {
+          await shown(near, 31);
+          await near.waitForTimeout(100);
+          const size = await textSize(near);
+          assert.ok(size >= full, `${size} device pixels, ${full} at 100 %`);
+          const cells = await box(near, ".rows");
+          assert.ok(cells.left >= 0 && cells.right <= zoomed(zoom).width, `every column: ${cells.left} ... ${cells.right}`);
+          assert.deepEqual(await pastRightEdge(near), []);
+        });
+      }));
+  }
+
+  test("at 300 %, the controls and Next within the window's width", () =>
+    withPage({ ...zoomed(3), address: "#screen-31" }, async (page) => {
+      await shown(page, 31);
+      await page.waitForTimeout(100);
+      for (const selector of [".bar", "#previous", "#place", "#next"]) {
+        const part = await box(page, selector);
+        assert.ok(part.left >= 0 && part.right <= zoomed(3).width, `${selector}: ${part.left} ... ${part.right}`);
+      }
+      const cut = await page.evaluate(() =>
+        Array.from(document.querySelectorAll(".bar button"))
+          .filter((button) => button.scrollWidth > button.clientWidth)
+          .map((button) => button.textContent),
+      );
+      assert.deepEqual(cut, [], "the buttons' words whole");
+      assert.deepEqual(await pastRightEdge(page), []);
+    }));
+});
+
+// ---- Before the program is ready ----
+
+// A page at the address whose program comes late, as on a slow phone
+// network: its script (and the page's scripts after it), or, the scripts
+// there, its WebAssembly.
+const kLate = 3000;
+async function slowPage(address, late) {
+  const context = await browser.newContext({ viewport: phone, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+  const page = await context.newPage();
+  const problems = [];
+  page.on("pageerror", (error) => problems.push(error.message));
+  if (late === "script") {
+    await page.route(/\/aes-tutorial\.js$/, async (route) => {
+      await new Promise((done) => setTimeout(done, kLate));
+      await route.continue();
+    });
+  } else {
+    await context.addInitScript((delay) => {
+      const compile = WebAssembly.compile;
+      WebAssembly.compile = (...args) =>
+        new Promise((done) => setTimeout(done, delay)).then(() => compile.apply(WebAssembly, args));
+    }, kLate);
+  }
+  await page.goto(server.url + address, { waitUntil: "domcontentloaded" });
+  return { page, context, problems };
+}
+
+const controlsLook = (page) =>
+  page.evaluate(() =>
+    ["previous", "next"].map((id) => {
+      const button = document.getElementById(id);
+      return [id, button.getAttribute("aria-disabled"), getComputedStyle(button).backgroundColor];
+    }),
+  );
+const disabledLook = [
+  ["previous", "true", "rgb(136, 136, 136)"],
+  ["next", "true", "rgb(136, 136, 136)"],
+];
+
+describe("before the program is ready", { concurrency: true }, () => {
+  test("Previous and Next are disabled, the place says so, and a tap on Next is carried out once it is", async () => {
+    const { page, context, problems } = await slowPage("", "script");
+    try {
+      await page.waitForFunction(() => document.querySelectorAll("script[src]").length === 6);
+      assert.deepEqual(await controlsLook(page), disabledLook);
+      assert.equal((await page.locator("#place").innerText()).trim(), "Loading…");
+      // Forced: a tap waits for a button that says it is disabled.
+      await page.getByRole("button", { name: "Next" }).tap({ force: true });
+      assert.equal(await page.locator("#place-screen").textContent(), "Loading…", "tapped before it is ready");
+      await assertScreen(page, 2);
+      const ready = (await controlsLook(page)).map(([id, disabled]) => [id, disabled]);
+      assert.deepEqual(ready, [
+        ["previous", "false"],
+        ["next", "false"],
+      ]);
+      assert.equal(await page.locator("#place-screen").textContent(), "Screen 2 of 78");
+      assert.deepEqual(problems, []);
+    } finally {
+      await context.close();
+    }
+  });
+
+  test("a link to another screen says which on its blank terminal, and a tap meanwhile goes on from there", async () => {
+    const { page, context, problems } = await slowPage("#screen-31", "compilation");
+    try {
+      // The page's scripts have come; the program has not.
+      await page.waitForFunction(() => typeof tutorialForm === "object");
+      const loading = () =>
+        page.evaluate(() => getComputedStyle(document.getElementById("terminal"), "::after").content);
+      assert.equal(await loading(), '"Loading screen 31…"');
+      assert.deepEqual(await controlsLook(page), disabledLook);
+      await page.getByRole("button", { name: "Next" }).tap({ force: true });
+      assert.equal(await loading(), '"Loading screen 31…"', "tapped before it is ready");
+      await assertScreen(page, 32);
+      assert.equal(await loading(), "none");
+      assert.deepEqual(problems, []);
+    } finally {
+      await context.close();
+    }
+  });
+});
+
+// ---- Forced colours ----
+
+test("in forced colours, Previous and Next keep an edge and their disabled look", () =>
+  withPage({ address: "#screen-1", forcedColors: "active" }, async (page) => {
+    await shown(page, 1);
+    const look = await page.evaluate(() =>
+      ["previous", "next"].map((id) => {
+        const style = getComputedStyle(document.getElementById(id));
+        return {
+          style: style.borderTopStyle,
+          width: parseFloat(style.borderTopWidth),
+          edge: style.borderTopColor,
+          text: style.color,
+        };
+      }),
+    );
+    for (const { style, width } of look) assert.ok(style === "solid" && width >= 1, `${style} ${width}`);
+    assert.notEqual(look[0].text, look[1].text, "Previous, disabled on screen 1, looks it");
+    assert.notEqual(look[0].edge, look[1].edge);
+  }));
 
 // ---- Accessibility ----
 
