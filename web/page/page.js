@@ -85,7 +85,7 @@
       link.addEventListener("click", (event) => {
         if (event.button !== 0 || event.ctrlKey || event.metaKey || event.shiftKey || event.altKey) return;
         event.preventDefault();
-        goTo(Number(link.dataset.screen));
+        goTo(Number(link.dataset.screen), "push");
         // As at a link to a place in the page: the reader goes on from there.
         box.focus();
       });
@@ -109,9 +109,10 @@
   const partOf = (screen) => run.parts.findLast((part) => part.first <= screen);
 
   // Runs the program on an example, to be shown from this screen once it
-  // has paused: a promise of null then, or of the program's message when it
-  // ends before, refusing its arguments.
-  function launch(example, screen) {
+  // has paused, its address in the history as entry says (showPlace): a
+  // promise of null then, or of the program's message when it ends before,
+  // refusing its arguments.
+  function launch(example, screen, entry = "replace") {
     return new Promise((settle) => {
       const args = tutorialProgram.argumentsOf(example);
       const current = {
@@ -138,7 +139,7 @@
               update();
             } else if (current === coming) {
               coming = null;
-              show(current, screen);
+              show(current, screen, entry);
               settle(null);
             }
             // A run replaced before its first pause waits there for good.
@@ -161,17 +162,17 @@
     });
   }
 
-  // The run becomes the one shown, at this screen (the first where it has
+  // The run becomes the one shown, at this screen (its last where it has
   // none such). The boxes show its example where it is another than the
   // one shown so far, and keep what is typed into them otherwise.
-  function show(current, screen) {
+  function show(current, screen, entry) {
     if (run === null || !tutorialAddress.same(run.example, current.example)) tutorialForm.show(current.example);
     run = current;
     window.tutorialState = current.state;
-    wanted = screen <= current.screens ? screen : 1;
+    wanted = Math.min(screen, current.screens);
     drawn = 0;
     showContents(current.parts);
-    showPlace();
+    showPlace(entry);
     update();
   }
 
@@ -203,22 +204,28 @@
 
   // ---- Moving ----
 
-  function goTo(where) {
+  // Goes to a screen, or from the end past it to a new run from the first;
+  // entry: what the history keeps of it (showPlace).
+  function goTo(where, entry = "replace") {
     if (run === null) return;
     const end = endOf(run);
     if (wanted === end && where === end + 1) {
-      launch(run.example, 1);
+      launch(run.example, 1, entry);
       return;
     }
     wanted = Math.max(1, Math.min(where, end));
-    showPlace();
+    showPlace(entry);
     update();
   }
 
   const goOn = () => goTo(wanted + 1);
   const goBack = () => goTo(wanted === endOf(run) ? run.screens - 1 : wanted - 1);
 
-  function showPlace() {
+  // The address follows the place, in the history entry the learner is at
+  // ("replace"), in a new one that Back leaves for where they came from
+  // ("push"), or not at all, an address the page could not follow staying
+  // as it was written ("keep").
+  function showPlace(entry = "replace") {
     const screen = Math.min(wanted, run.screens);
     const end = wanted === endOf(run);
     element("place-screen").textContent = `Screen ${screen} of ${run.screens}`;
@@ -231,8 +238,10 @@
       if (Number(link.dataset.screen) === part.first) link.setAttribute("aria-current", "location");
       else link.removeAttribute("aria-current");
     }
-    // The address follows without a history entry for every screen.
-    history.replaceState(null, "", tutorialAddress.write(screen, run.example));
+    const address = tutorialAddress.write(screen, run.example);
+    if (entry === "keep") return;
+    if (entry === "push" && address !== location.hash) history.pushState(null, "", address);
+    else history.replaceState(null, "", address);
   }
 
   // ---- Examples ----
@@ -243,15 +252,23 @@
     addressFault.hidden = text === null;
   }
 
+  // What the page says of a screen past the last of a run of so many.
+  function pastLast(screen, screens) {
+    return screen > screens ? `This address names screen ${screen}, and this run's last is ${screens}.` : null;
+  }
+
   // Opens what the address names: its example at its screen, or the
-  // published example where the program refuses the address's bytes.
+  // published example where the program refuses the address's bytes. An
+  // address the page cannot follow as it is stays in the location bar, to
+  // be seen and mended.
   async function openAddress() {
     const { screen, example, fault } = tutorialAddress.read(location.hash);
     let why = fault;
     if (why === null && !tutorialAddress.isPublished(example)) {
-      const refusal = await launch(example, screen);
+      const past = pastLast(screen, tutorialParts.forExample(example).screens);
+      const refusal = await launch(example, screen, past === null ? "replace" : "keep");
       if (refusal === null) {
-        sayOfAddress(null);
+        sayOfAddress(past);
         return;
       }
       const { name, text } = tutorialProgram.fault(refusal);
@@ -260,13 +277,17 @@
           ? `The example in this address cannot be run (${refusal}).`
           : `The ${name} in this address cannot be used: ${text}.`;
     }
-    await launch(tutorialAddress.published(example.detail), screen);
-    sayOfAddress(why === null ? null : `${why} This is the tutorial's own example.`);
+    const own = tutorialAddress.published(example.detail);
+    const past = pastLast(screen, tutorialParts.forExample(own).screens);
+    const instead = why === null ? null : "This is the tutorial's own example.";
+    const said = [why, instead, past].filter((text) => text !== null);
+    await launch(own, screen, said.length === 0 ? "replace" : "keep");
+    sayOfAddress(said.length === 0 ? null : said.join(" "));
   }
 
   tutorialForm.connect({
-    async start(example, { screen = 1, focus = true } = {}) {
-      const refusal = await launch(example, screen);
+    async start(example, { screen = 1, focus = true, entry = "push" } = {}) {
+      const refusal = await launch(example, screen, entry);
       if (refusal === null) {
         sayOfAddress(null);
         if (focus) box.focus();
@@ -278,16 +299,18 @@
   previous.addEventListener("click", goBack);
   next.addEventListener("click", goOn);
   again.addEventListener("click", () => {
-    goTo(endOf(run) + 1);
+    goTo(endOf(run) + 1, "push");
     box.focus();
   });
-  // An address typed or followed: its screen, and its example where it
-  // names another.
+  // An address typed or followed, or Back and Forward in the history: its
+  // screen, and its example where it names another; in the entry the
+  // browser made or went to.
   window.addEventListener("hashchange", () => {
     const { screen, example, fault } = tutorialAddress.read(location.hash);
     if (run !== null && fault === null && tutorialAddress.same(example, run.example)) {
-      sayOfAddress(null);
-      goTo(screen <= run.screens ? screen : 1);
+      const past = pastLast(screen, run.screens);
+      sayOfAddress(past);
+      goTo(Math.min(screen, run.screens), past === null ? "replace" : "keep");
     } else {
       openAddress();
     }
