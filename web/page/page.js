@@ -332,7 +332,10 @@
     // A button or a link does what it says, and a box of the form takes
     // what is typed into it.
     if ((event.key === "Enter" || event.key === " ") && event.target.closest("a, button")) return;
-    if (event.target.closest("input, select, textarea")) return;
+    // Enter on a choice of the form goes on, as in the terminal, where a
+    // form would start the example anew.
+    const choosing = event.key === "Enter" && event.target.matches("input[type=checkbox], input[type=radio]");
+    if (!choosing && event.target.closest("input, select, textarea")) return;
     // Any character typed goes on, as in the terminal.
     const move = keyMoves[event.key] ?? (Array.from(event.key).length === 1 ? goOn : null);
     if (move === null) return;
