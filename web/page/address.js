@@ -43,7 +43,7 @@ const tutorialAddress = (() => {
   // address leaves it out. A deciphering run names key and ciphertext
   // always, an enciphering one what it gives unless it is the published
   // example.
-  const ownValue = (name) => (example) => {
+  const ownValue = (name, example) => {
     if (deciphers(example)) return name === "plaintext" ? null : valueOf(example, name);
     if (name === "ciphertext" || isPublished(example) || example[name] === null) return null;
     return compact(example[name]);
@@ -65,7 +65,7 @@ const tutorialAddress = (() => {
       name,
       kind: "value",
       read: decoded,
-      write: ({ example }) => ownValue(name)(example),
+      write: ({ example }) => ownValue(name, example),
     })),
     { name: "detail", kind: "flag", read: () => true, write: ({ example }) => example.detail || null },
   ];
@@ -81,7 +81,8 @@ const tutorialAddress = (() => {
   // A field's row and the text of its value (null for a flag's), or none.
   function rowOf(field) {
     for (const row of kFields) {
-      if (row.kind === "screen" && field.startsWith("screen-")) return { row, text: field.slice(7) };
+      const dashed = `${row.name}-`;
+      if (row.kind === "screen" && field.startsWith(dashed)) return { row, text: field.slice(dashed.length) };
       if (row.kind !== "screen" && (field === row.name || field.startsWith(`${row.name}=`))) {
         return { row, text: field === row.name ? null : field.slice(row.name.length + 1) };
       }
@@ -118,8 +119,11 @@ const tutorialAddress = (() => {
       else fault ??= wrong;
     }
     const screen = given.screen ?? 1;
-    const example = published(given.detail ?? false);
-    for (const name of ["key", "plaintext", "ciphertext"]) example[name] = given[name] ?? null;
+    const example = published();
+    for (const { name, kind } of kFields) {
+      if (kind === "value") example[name] = given[name] ?? null;
+      if (kind === "flag") example[name] = given[name] ?? false;
+    }
     if (fault === null && example.plaintext !== null && example.ciphertext !== null) {
       fault = "This address names both a plaintext and a ciphertext, and an example has only one of them.";
     }
