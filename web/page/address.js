@@ -4,13 +4,17 @@
 //   #screen-31&key=HEX&plaintext=HEX       screen 31 of one's own example
 //   #screen-31&key=HEX&ciphertext=HEX      screen 31 of a block deciphered
 //   #screen-31&detail                      ... with more working shown
+// An address is fields parted by "&", read in any order, each at most
+// once; the page writes them in the order of its table: the screen, the
+// example's values, then the flags. A field left out is the screen 1, the
+// value not given, or the flag not set.
 // An example is a key and a plaintext or a ciphertext as the program's
 // arguments take them (null: not given, the published bytes); one with a
 // ciphertext deciphers. In an address they are written without the blanks
 // the program ignores, in lower case; a deciphering run's address always
 // names its key and its ciphertext, even the published ones, since the
 // bare address is the published example enciphered. An example run with
-// more working (the program's --detail) has &detail at the end.
+// more working (the program's --detail) has the flag detail.
 "use strict";
 
 const tutorialAddress = (() => {
@@ -35,50 +39,108 @@ const tutorialAddress = (() => {
     a.detail === b.detail &&
     ["key", deciphers(a) ? "ciphertext" : "plaintext"].every((name) => valueOf(a, name) === valueOf(b, name));
 
+  // The value of a field an example writes: its bytes, or null where the
+  // address leaves it out. A deciphering run names key and ciphertext
+  // always, an enciphering one what it gives unless it is the published
+  // example.
+  const ownValue = (name, example) => {
+    if (deciphers(example)) return name === "plaintext" ? null : valueOf(example, name);
+    if (name === "ciphertext" || isPublished(example) || example[name] === null) return null;
+    return compact(example[name]);
+  };
+
+  // Every field an address may have, in the order the page writes them.
+  // A screen is "screen-N", a value "name=VALUE" (percent-encoded), a flag
+  // its name alone. read(text) gives what the field holds, or undefined
+  // where its text cannot be; write(place) what the page writes, or null
+  // for a field left out.
+  const kFields = [
+    {
+      name: "screen",
+      kind: "screen",
+      read: (text) => (/^[1-9][0-9]*$/.test(text) ? Number(text) : undefined),
+      write: ({ screen }) => String(screen),
+    },
+    ...["key", "plaintext", "ciphertext"].map((name) => ({
+      name,
+      kind: "value",
+      read: decoded,
+      write: ({ example }) => ownValue(name, example),
+    })),
+    { name: "detail", kind: "flag", read: () => true, write: ({ example }) => example.detail || null },
+  ];
+
+  function decoded(text) {
+    try {
+      return decodeURIComponent(text);
+    } catch {
+      return undefined; // not percent-encoded as an address has it
+    }
+  }
+
+  // A field's row and the text of its value (null for a flag's), or none.
+  function rowOf(field) {
+    for (const row of kFields) {
+      const dashed = `${row.name}-`;
+      if (row.kind === "screen" && field.startsWith(dashed)) return { row, text: field.slice(dashed.length) };
+      if (row.kind !== "screen" && (field === row.name || field.startsWith(`${row.name}=`))) {
+        return { row, text: field === row.name ? null : field.slice(row.name.length + 1) };
+      }
+    }
+    return null;
+  }
+
+  // What is wrong with one field, or null: the note names it as written.
+  function faultOf(field, found, given) {
+    const named = `The field '${field}' in this address`;
+    if (found === null) return `${named} is not one the page knows.`;
+    const { row, text } = found;
+    if (row.name in given) return `${named} repeats '${row.name}'.`;
+    if (row.kind === "flag" && text !== null) return `${named} is a flag and takes no value.`;
+    if (row.kind === "value" && text === null) return `${named} has no value.`;
+    if (row.read(text ?? "") === undefined) {
+      return row.kind === "screen" ? `${named} names no screen.` : `${named} cannot be read.`;
+    }
+    return null;
+  }
+
   // What an address names: { screen, example, fault }. The screen is 1
   // where the address names none; an example that cannot be read is the
   // published one, and fault says why (null when there is nothing to say).
+  // A field that cannot be read leaves the others as they are read.
   function read(hash) {
-    const [first, ...fields] = hash.replace(/^#/, "").split("&");
-    const match = /^screen-([1-9][0-9]{0,2})$/.exec(first);
-    const screen = match === null ? 1 : Number(match[1]);
+    const text = hash.replace(/^#/, "");
+    const given = {};
+    let fault = null;
+    for (const field of text === "" ? [] : text.split("&")) {
+      const found = rowOf(field);
+      const wrong = faultOf(field, found, given);
+      if (wrong === null) given[found.row.name] = found.row.read(found.text ?? "");
+      else fault ??= wrong;
+    }
+    const screen = given.screen ?? 1;
     const example = published();
-    const refused = (fault) => ({ screen, example: published(), fault });
-    for (const field of fields) {
-      if (field === "detail" && !example.detail) {
-        example.detail = true;
-        continue;
-      }
-      const [, name, value] = /^(key|plaintext|ciphertext)=(.*)$/.exec(field) ?? [];
-      let decoded = null;
-      try {
-        decoded = decodeURIComponent(value ?? "");
-      } catch {
-        // not percent-encoded as an address has it
-      }
-      if (name === undefined || example[name] !== null || decoded === null) {
-        return refused("This address names an example in a form the page cannot read.");
-      }
-      example[name] = decoded;
+    for (const { name, kind } of kFields) {
+      if (kind === "value") example[name] = given[name] ?? null;
+      if (kind === "flag") example[name] = given[name] ?? false;
     }
-    if (example.plaintext !== null && example.ciphertext !== null) {
-      return refused("This address names both a plaintext and a ciphertext, and an example has only one of them.");
+    if (fault === null && example.plaintext !== null && example.ciphertext !== null) {
+      fault = "This address names both a plaintext and a ciphertext, and an example has only one of them.";
     }
-    return { screen, example, fault: null };
+    return fault === null ? { screen, example, fault } : { screen, example: published(), fault };
   }
 
   // The address of a screen of an example.
   function write(screen, example) {
-    let hash = `#screen-${screen}`;
-    if (deciphers(example)) {
-      for (const name of ["key", "ciphertext"]) hash += `&${name}=${encodeURIComponent(valueOf(example, name))}`;
-    } else if (!isPublished(example)) {
-      for (const name of ["key", "plaintext"]) {
-        if (example[name] !== null) hash += `&${name}=${encodeURIComponent(compact(example[name]))}`;
-      }
+    const fields = [];
+    for (const row of kFields) {
+      const value = row.write({ screen, example });
+      if (value === null) continue;
+      if (row.kind === "screen") fields.push(`screen-${value}`);
+      else if (row.kind === "value") fields.push(`${row.name}=${encodeURIComponent(value)}`);
+      else fields.push(row.name);
     }
-    if (example.detail) hash += "&detail";
-    return hash;
+    return `#${fields.join("&")}`;
   }
 
   return { read, write, compact, published, deciphers, isPublished, same };

@@ -191,15 +191,18 @@ const tutorialForm = (() => {
   detail.addEventListener("change", () => {
     if (running === null) return;
     const { screen } = window.tutorialState;
-    handlers.start({ ...running, detail: detail.checked }, { screen: Math.max(1, screen), focus: false });
+    handlers.start(
+      { ...running, detail: detail.checked },
+      { screen: Math.max(1, screen), focus: false, entry: "replace" },
+    );
   });
 
   return {
     show,
-    // start(example, { screen, focus }): a promise of null once its run has
-    // started at that screen (1 by default; the terminal then has the
-    // focus unless focus is false), or of the program's message when it
-    // refuses it.
+    // start(example, { screen, focus, entry }): a promise of null once its
+    // run has started at that screen (1 by default; the terminal then has
+    // the focus unless focus is false), in a new history entry unless entry
+    // is "replace", or of the program's message when it refuses it.
     connect(given) {
       handlers = given;
     },

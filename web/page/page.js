@@ -89,7 +89,7 @@
       link.addEventListener("click", (event) => {
         if (event.button !== 0 || event.ctrlKey || event.metaKey || event.shiftKey || event.altKey) return;
         event.preventDefault();
-        goTo(Number(link.dataset.screen));
+        goTo(Number(link.dataset.screen), "push");
         // As at a link to a place in the page: the reader goes on from there.
         toTerminal();
       });
@@ -113,10 +113,11 @@
   const partOf = (screen) => run.parts.findLast((part) => part.first <= screen);
 
   // Runs the program on an example, to be shown from this screen once it
-  // has paused: a promise of null then, or of the program's message when it
-  // ends before, refusing its arguments. What is new in it (news) is said
-  // in place of the place when its first screen is drawn.
-  function launch(example, screen, news = null) {
+  // has paused, its address in the history as entry says (showPlace): a
+  // promise of null then, or of the program's message when it ends before,
+  // refusing its arguments. What is new in it (news) is said in place of
+  // the place when its first screen is drawn.
+  function launch(example, screen, entry = "replace", news = null) {
     return new Promise((settle) => {
       const args = tutorialProgram.argumentsOf(example);
       const current = {
@@ -144,7 +145,7 @@
               update();
             } else if (current === coming) {
               coming = null;
-              show(current, screen);
+              show(current, screen, entry);
               settle(null);
             }
             // A run replaced before its first pause waits there for good.
@@ -167,17 +168,17 @@
     });
   }
 
-  // The run becomes the one shown, at this screen (the first where it has
+  // The run becomes the one shown, at this screen (its last where it has
   // none such). The boxes show its example where it is another than the
   // one shown so far, and keep what is typed into them otherwise.
-  function show(current, screen) {
+  function show(current, screen, entry) {
     if (run === null || !tutorialAddress.same(run.example, current.example)) tutorialForm.show(current.example);
     run = current;
     window.tutorialState = current.state;
-    wanted = screen <= current.screens ? screen : 1;
+    wanted = Math.min(screen, current.screens);
     drawn = 0;
     showContents(current.parts);
-    showPlace();
+    showPlace(entry);
     next.setAttribute("aria-disabled", "false");
     update();
     if (movesBeforeReady > 0) {
@@ -217,25 +218,32 @@
 
   // ---- Moving ----
 
-  function goTo(where) {
+  // Goes to a screen, or from the end past it to a new run from the first;
+  // entry: what the history keeps of it (showPlace). Before the program is
+  // ready, the moves are kept for when it is.
+  function goTo(where, entry = "replace") {
     if (run === null) {
       movesBeforeReady = Math.max(0, movesBeforeReady + where - wanted);
       return;
     }
     const end = endOf(run);
     if (wanted === end && where === end + 1) {
-      launch(run.example, 1);
+      launch(run.example, 1, entry);
       return;
     }
     wanted = Math.max(1, Math.min(where, end));
-    showPlace();
+    showPlace(entry);
     update();
   }
 
   const goOn = () => goTo(wanted + 1);
   const goBack = () => goTo(run !== null && wanted === endOf(run) ? run.screens - 1 : wanted - 1);
 
-  function showPlace() {
+  // The address follows the place, in the history entry the learner is at
+  // ("replace"), in a new one that Back leaves for where they came from
+  // ("push"), or not at all, an address the page could not follow staying
+  // as it was written ("keep").
+  function showPlace(entry = "replace") {
     const screen = Math.min(wanted, run.screens);
     const end = wanted === endOf(run);
     element("place-screen").textContent = `Screen ${screen} of ${run.screens}`;
@@ -248,8 +256,10 @@
       if (Number(link.dataset.screen) === part.first) link.setAttribute("aria-current", "location");
       else link.removeAttribute("aria-current");
     }
-    // The address follows without a history entry for every screen.
-    history.replaceState(null, "", tutorialAddress.write(screen, run.example));
+    const address = tutorialAddress.write(screen, run.example);
+    if (entry === "keep") return;
+    if (entry === "push" && address !== location.hash) history.pushState(null, "", address);
+    else history.replaceState(null, "", address);
   }
 
   // ---- Examples ----
@@ -260,15 +270,23 @@
     addressFault.hidden = text === null;
   }
 
+  // What the page says of a screen past the last of a run of so many.
+  function pastLast(screen, screens) {
+    return screen > screens ? `This address names screen ${screen}, and this run's last is ${screens}.` : null;
+  }
+
   // Opens what the address names: its example at its screen, or the
-  // published example where the program refuses the address's bytes.
+  // published example where the program refuses the address's bytes. An
+  // address the page cannot follow as it is stays in the location bar, to
+  // be seen and mended.
   async function openAddress() {
     const { screen, example, fault } = tutorialAddress.read(location.hash);
     let why = fault;
     if (why === null && !tutorialAddress.isPublished(example)) {
-      const refusal = await launch(example, screen);
+      const past = pastLast(screen, tutorialParts.forExample(example).screens);
+      const refusal = await launch(example, screen, past === null ? "replace" : "keep");
       if (refusal === null) {
-        sayOfAddress(null);
+        sayOfAddress(past);
         return;
       }
       const { name, text } = tutorialProgram.fault(refusal);
@@ -277,8 +295,12 @@
           ? `The example in this address cannot be run (${refusal}).`
           : `The ${name} in this address cannot be used: ${text}.`;
     }
-    await launch(tutorialAddress.published(example.detail), screen);
-    sayOfAddress(why === null ? null : `${why} This is the tutorial's own example.`);
+    const own = tutorialAddress.published(example.detail);
+    const past = pastLast(screen, tutorialParts.forExample(own).screens);
+    const instead = why === null ? null : "This is the tutorial's own example.";
+    const said = [why, instead, past].filter((text) => text !== null);
+    await launch(own, screen, said.length === 0 ? "replace" : "keep");
+    sayOfAddress(said.length === 0 ? null : said.join(" "));
   }
 
   // The terminal takes the keyboard, and the page goes back to its top,
@@ -298,8 +320,8 @@
   }
 
   tutorialForm.connect({
-    async start(example, { screen = 1, focus = true } = {}) {
-      const refusal = await launch(example, screen, newsOf(example, screen));
+    async start(example, { screen = 1, focus = true, entry = "push" } = {}) {
+      const refusal = await launch(example, screen, entry, newsOf(example, screen));
       if (refusal === null) {
         sayOfAddress(null);
         if (focus) toTerminal();
@@ -311,16 +333,18 @@
   previous.addEventListener("click", goBack);
   next.addEventListener("click", goOn);
   again.addEventListener("click", () => {
-    goTo(endOf(run) + 1);
+    goTo(endOf(run) + 1, "push");
     toTerminal();
   });
-  // An address typed or followed: its screen, and its example where it
-  // names another.
+  // An address typed or followed, or Back and Forward in the history: its
+  // screen, and its example where it names another; in the entry the
+  // browser made or went to.
   window.addEventListener("hashchange", () => {
     const { screen, example, fault } = tutorialAddress.read(location.hash);
     if (run !== null && fault === null && tutorialAddress.same(example, run.example)) {
-      sayOfAddress(null);
-      goTo(screen <= run.screens ? screen : 1);
+      const past = pastLast(screen, run.screens);
+      sayOfAddress(past);
+      goTo(Math.min(screen, run.screens), past === null ? "replace" : "keep");
     } else {
       openAddress();
     }
@@ -342,7 +366,10 @@
     // A button or a link does what it says, and a box of the form takes
     // what is typed into it.
     if ((event.key === "Enter" || event.key === " ") && event.target.closest("a, button")) return;
-    if (event.target.closest("input, select, textarea")) return;
+    // Enter on a choice of the form goes on, as in the terminal, where a
+    // form would start the example anew.
+    const choosing = event.key === "Enter" && event.target.matches("input[type=checkbox], input[type=radio]");
+    if (!choosing && event.target.closest("input, select, textarea")) return;
     // Any character typed goes on, as in the terminal.
     const move = keyMoves[event.key] ?? (Array.from(event.key).length === 1 ? goOn : null);
     if (move === null) return;

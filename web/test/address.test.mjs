@@ -55,13 +55,59 @@ describe("addresses", { concurrency: true }, () => {
       await assertScreen(page, 50);
     }));
 
-  for (const address of ["#screen-0", "#screen-79", "#screen-", "#screen-031", "#intro", "#screen-1x"]) {
-    test(`${address} names no screen: screen 1, quietly`, () =>
+  // [address, the screen it opens, what the page says below the terminal]
+  const own = "This is the tutorial's own example.";
+  for (const [address, screen, said] of [
+    ["#screen-0", 1, `The field 'screen-0' in this address names no screen. ${own}`],
+    ["#screen-", 1, `The field 'screen-' in this address names no screen. ${own}`],
+    ["#screen-031", 1, `The field 'screen-031' in this address names no screen. ${own}`],
+    ["#screen-1x", 1, `The field 'screen-1x' in this address names no screen. ${own}`],
+    ["#intro", 1, `The field 'intro' in this address is not one the page knows. ${own}`],
+    ["#screen-79", 78, "This address names screen 79, and this run's last is 78."],
+    ["#screen-1000", 78, "This address names screen 1000, and this run's last is 78."],
+  ]) {
+    test(`${address}: screen ${screen}, the note, and the address left to be mended`, () =>
       withPage({ address }, async (page) => {
-        await assertScreen(page, 1);
-        assert.ok(page.url().endsWith("#screen-1"), page.url());
-        assert.equal(await page.locator("#place").textContent(), "Screen 1 of 78 Introduction");
+        await assertScreen(page, screen);
+        const part = screen === 1 ? "Introduction" : "Results";
+        assert.equal(await page.locator("#place").textContent(), `Screen ${screen} of 78 ${part}`);
         assert.equal(await page.locator(".failure").isVisible(), false);
+        assert.equal(await page.locator("#address-fault").textContent(), said);
+        assert.ok(page.url().endsWith(address), page.url());
+        // Moving on, the address is the page's again.
+        await page.keyboard.press("ArrowLeft");
+        await shown(page, Math.max(1, screen - 1));
+        assert.ok(page.url().endsWith(`#screen-${Math.max(1, screen - 1)}`), page.url());
+      }));
+  }
+
+  // Fields in any order, each once: the page opens what they name and
+  // writes them back as it writes its own, the screen, the example, the
+  // flags.
+  const b = { key: compact(appendixB.key), plaintext: compact(appendixB.plaintext) };
+  const c = { key: compact(tutorialExample), ciphertext: compact(tutorialCiphertext) };
+  const bArguments = ["--key", b.key, "--plaintext", b.plaintext];
+  for (const [address, args, screen, written] of [
+    [`#key=${b.key}&plaintext=${b.plaintext}`, bArguments, 1, `#screen-1${appendixBAddress}`],
+    [`#plaintext=${b.plaintext}&screen-7&key=${b.key}`, bArguments, 7, `#screen-7${appendixBAddress}`],
+    [
+      `#key=${c.key}&ciphertext=${c.ciphertext}&detail&screen-40`,
+      ["--key", c.key, "--ciphertext", c.ciphertext, "--detail"],
+      40,
+      `#screen-40&key=${c.key}&ciphertext=${c.ciphertext}&detail`,
+    ],
+    ["#detail&screen-9", ["--detail"], 9, "#screen-9&detail"],
+    [
+      `#detail&ciphertext=${c.ciphertext}`,
+      ["--ciphertext", c.ciphertext, "--detail"],
+      1,
+      `#screen-1&key=${c.key}&ciphertext=${c.ciphertext}&detail`,
+    ],
+  ]) {
+    test(`${address} opens screen ${screen} of its example`, () =>
+      withPage({ address }, async (page) => {
+        await shownWith(page, args, screen);
+        assert.ok(page.url().endsWith(written), page.url());
         assert.equal(await page.locator("#address-fault").isVisible(), false);
       }));
   }
@@ -201,23 +247,30 @@ describe("an address with one's own example", { concurrency: true }, () => {
       assert.equal(await detail.isChecked(), true);
     }));
 
-  const unreadable = "This address names an example in a form the page cannot read. This is the tutorial's own example.";
+  const unreadable = (field, why) => `The field '${field}' in this address ${why}. This is the tutorial's own example.`;
   const badAddresses = [
     refusedInAddress("KeyOf31Digits"),
     refusedInAddress("KeyWithALetterThatIsNoHexDigit"),
     refusedInAddress("PlaintextWithAnArabicIndicDigit"),
-    ["a part that is no value", "#screen-31&colour=red", unreadable],
-    ["a key given twice", `#screen-31${appendixBAddress}&key=00`, unreadable],
+    ["a part that is no value", "#screen-31&colour=red", unreadable("colour=red", "is not one the page knows")],
+    ["a part that is no value, first", "#colour=red&screen-31", unreadable("colour=red", "is not one the page knows")],
+    ["a key given twice", `#screen-31${appendixBAddress}&key=00`, unreadable("key=00", "repeats 'key'")],
+    ["a key without its value", "#screen-31&key", unreadable("key", "has no value")],
     refusedInAddress("CiphertextOf33Digits"),
     [
       "a plaintext and a ciphertext",
       `#screen-31&plaintext=${appendixCPlaintext}&ciphertext=${appendixC[0][4]}`,
       "This address names both a plaintext and a ciphertext, and an example has only one of them. This is the tutorial's own example.",
     ],
-    ["more working with a value", "#screen-31&detail=x", unreadable],
-    ["more working given twice", "#screen-31&detail&detail", unreadable],
-    ["a ciphertext given twice", `#screen-31&ciphertext=${appendixC[0][4]}&ciphertext=${appendixC[0][4]}`, unreadable],
-    ["bytes that are not percent-encoded", "#screen-31&key=%E0%A4", unreadable],
+    ["more working with a value", "#screen-31&detail=x", unreadable("detail=x", "is a flag and takes no value")],
+    ["more working given twice", "#screen-31&detail&detail", unreadable("detail", "repeats 'detail'")],
+    ["the screen given twice", "#screen-31&screen-4", unreadable("screen-4", "repeats 'screen'")],
+    [
+      "a ciphertext given twice",
+      `#screen-31&ciphertext=${appendixC[0][4]}&ciphertext=${appendixC[0][4]}`,
+      unreadable(`ciphertext=${appendixC[0][4]}`, "repeats 'ciphertext'"),
+    ],
+    ["bytes that are not percent-encoded", "#screen-31&key=%E0%A4", unreadable("key=%E0%A4", "cannot be read")],
   ];
   describe("an address whose example cannot be run opens the published example and says why", { concurrency: true }, () => {
     for (const [what, address, why] of badAddresses) {
@@ -228,7 +281,7 @@ describe("an address with one's own example", { concurrency: true }, () => {
           const fault = page.locator("#address-fault");
           assert.equal(await fault.isVisible(), true);
           assert.equal(await fault.textContent(), why);
-          assert.ok(page.url().endsWith("#screen-31"), page.url());
+          assert.ok(page.url().endsWith(address), page.url());
           await assertFits(page, { width: 1366, height: 768, landscape: true });
         }));
     }
@@ -252,6 +305,7 @@ describe("an address with one's own example", { concurrency: true }, () => {
           await assertScreen(page, 31);
           await settle(page);
           assert.equal(await note(page).textContent(), refusal);
+          assert.ok(page.url().endsWith(refusedAddress), page.url());
           const cells = await assertFits(page, viewport);
           const said = await box(page, "#address-fault");
           const area = await box(page, ".area");
@@ -295,6 +349,25 @@ describe("an address with one's own example", { concurrency: true }, () => {
         assert.equal(await note(page).isVisible(), false, "Start");
       }));
   });
+
+  test("a screen past its run's last opens the last, with the note, anew and in the open page", () =>
+    withPage({ address: `#screen-105&key=${appendixC[2][1]}&plaintext=${appendixCPlaintext}` }, async (page) => {
+      const args = ["--key", appendixC[2][1], "--plaintext", appendixCPlaintext];
+      await shownWith(page, args, 104);
+      assert.equal(await note(page).textContent(), "This address names screen 105, and this run's last is 104.");
+      assert.ok(page.url().endsWith(`#screen-105&key=${appendixC[2][1]}&plaintext=${appendixCPlaintext}`), page.url());
+      await page.keyboard.press("Home");
+      await shownWith(page, args, 1);
+      const past = `#screen-200&key=${appendixC[2][1]}&plaintext=${appendixCPlaintext}`;
+      await open(page, past);
+      await shownWith(page, args, 104);
+      assert.equal(await note(page).textContent(), "This address names screen 200, and this run's last is 104.");
+      assert.equal((await state(page)).pauses, 104, "the same run");
+      assert.ok(page.url().endsWith(past), page.url());
+      await open(page, `#screen-3&key=${appendixC[2][1]}&plaintext=${appendixCPlaintext}`);
+      await shownWith(page, args, 3);
+      assert.equal(await note(page).isVisible(), false);
+    }));
 
   test("an address that differs from the running example only in its plaintext runs the new example", () =>
     withPage({ address: `#screen-31${appendixBAddress}` }, async (page) => {

@@ -56,6 +56,27 @@ describe("the form", { concurrency: true }, () => {
       await shownWith(page, ["--key", appendixB.key, "--plaintext", "00010203 04050607 08090a0b 0c0d0e0f"], 1);
     }));
 
+  // As Enter in the terminal, not a form's Start, which would run the
+  // example anew from screen 1.
+  for (const [role, name] of [
+    ["checkbox", "Show more working"],
+    ["radio", "Encipher"],
+    ["radio", "Decipher"],
+  ]) {
+    test(`Enter on the ${role} ${name} goes on a screen`, () =>
+      withPage({ address: "#screen-10" }, async (page) => {
+        await shown(page, 10);
+        await form(page).getByRole(role, { name }).focus();
+        await page.keyboard.press("Enter");
+        await shown(page, 11);
+        await settle(page);
+        const { screen, pauses, arguments: args } = await state(page);
+        assert.deepEqual([screen, pauses, args], [11, 11, []], "the same run, one screen on");
+        const detail = await form(page).getByRole("checkbox").isChecked();
+        assert.deepEqual([await direction(page), detail], ["Encipher", false], "the form as it was");
+      }));
+  }
+
   describe("a value the program refuses is said beside its box, and the tutorial stays", { concurrency: true }, () => {
     for (const [name, box, message, value] of boxFaults) {
       test(name, () =>

@@ -22,6 +22,7 @@ import {
   viewports,
   withPage,
 } from "./browser.mjs";
+import { appendixBAddress, appendixBArguments, compact, form } from "./examples.mjs";
 import { assertScreen, golden, screens, shown, state } from "./screens.mjs";
 import { siteDir } from "./site.mjs";
 
@@ -125,6 +126,81 @@ test("copying several rows keeps the blank rows between them", () =>
     const copied = await page.evaluate(() => navigator.clipboard.readText());
     assert.deepEqual(copied.split("\n"), golden(10).slice(4, 11));
     assert.deepEqual(golden(10).slice(4, 11).map((row) => row === ""), [true, false, true, true, false, true, false]);
+  }));
+
+// ---- History ----
+
+// Back goes to where the learner came from: a contents link, an address
+// typed, Start and Start again each leave an entry behind; the keys, Next,
+// Previous and Home move within one. [what, the arguments and screen shown
+// after it, the address, whether it is a new entry]
+const steps = [
+  ["opened", [], 10, "#screen-10", false],
+  ["the contents' Round 1", [], 30, "#screen-30", true],
+  ["Enter", [], 31, "#screen-31", false],
+  ["Next", [], 32, "#screen-32", false],
+  ["Previous", [], 31, "#screen-31", false],
+  ["an address typed", [], 50, "#screen-50", true],
+  ["Home", [], 1, "#screen-1", false],
+  ["Start", appendixBArguments, 1, `#screen-1${appendixBAddress}`, true],
+  ["Enter", appendixBArguments, 2, `#screen-2${appendixBAddress}`, false],
+  ["the contents' Results", appendixBArguments, kScreens, `#screen-${kScreens}${appendixBAddress}`, true],
+  ["Start again", appendixBArguments, 1, `#screen-1${appendixBAddress}`, true],
+];
+
+test("Back and Forward go through the entries that links, addresses, Start and Start again leave, and add none", () =>
+  withPage({ address: "#screen-10" }, async (page) => {
+    const nav = page.getByRole("navigation", { name: "Contents" });
+    const doing = {
+      "the contents' Round 1": () => nav.getByRole("link", { name: "Round 1" }).click(),
+      Enter: () => page.keyboard.press("Enter"),
+      Next: () => page.getByRole("button", { name: "Next" }).click(),
+      Previous: () => page.getByRole("button", { name: "Previous" }).click(),
+      "an address typed": () => page.evaluate(() => (location.hash = "#screen-50")),
+      Home: () => page.keyboard.press("Home"),
+      Start: async () => {
+        await form(page).getByLabel("Fill in a published example").selectOption({ label: "FIPS-197, Appendix B" });
+        await form(page).getByRole("button", { name: "Start" }).click();
+      },
+      "the contents' Results": () => nav.getByRole("link", { name: "Results" }).click(),
+      "Start again": async () => {
+        await page.keyboard.press("Enter");
+        await page.getByRole("button", { name: "Start again" }).click();
+      },
+    };
+    const length = () => page.evaluate(() => history.length);
+    // The same arguments, their values as typed into the boxes or as the
+    // address has them, without blanks.
+    const at = async ([what, args, screen, address]) => {
+      await page.waitForFunction(
+        ([a, n]) =>
+          JSON.stringify(window.tutorialState?.arguments.map((value) => value.replaceAll(" ", ""))) === a &&
+          window.tutorialState.screen === n &&
+          !window.tutorialState.end,
+        [JSON.stringify(args.map(compact)), screen],
+        { timeout: 10000 },
+      );
+      assert.ok(page.url().endsWith(address), `${what}: ${page.url()}`);
+    };
+    await at(steps[0]);
+    const first = await length();
+    const entries = [steps[0]];
+    for (const step of steps.slice(1)) {
+      await doing[step[0]]();
+      await at(step);
+      if (step[4]) entries.push(step);
+      else entries[entries.length - 1] = step;
+      assert.equal(await length(), first + entries.length - 1, `${step[0]}: the entries`);
+    }
+    for (const step of entries.slice(0, -1).reverse()) {
+      await page.goBack();
+      await at(step);
+    }
+    for (const step of entries.slice(1)) {
+      await page.goForward();
+      await at(step);
+    }
+    assert.equal(await length(), first + entries.length - 1, "Back and Forward added none");
   }));
 
 // ---- Touch ----

@@ -19,7 +19,58 @@ import { assertScreen, golden, readScreen, screens, shown, state } from "./scree
 
 const kScreens = screens.length;
 
+// Counts, inside the page, the WebAssembly it compiles (a module from
+// bytes, by any of the calls that make one) and the instances it makes:
+// window.wasm.
+function countWasm() {
+  const counts = { compiled: 0, instances: 0 };
+  window.wasm = counts;
+  const wasm = WebAssembly;
+  const { compile, compileStreaming, instantiate, instantiateStreaming } = wasm;
+  wasm.compile = (...args) => {
+    counts.compiled += 1;
+    return compile(...args);
+  };
+  wasm.compileStreaming = (...args) => {
+    counts.compiled += 1;
+    return compileStreaming(...args);
+  };
+  wasm.instantiate = (source, ...more) => {
+    if (!(source instanceof wasm.Module)) counts.compiled += 1;
+    counts.instances += 1;
+    return instantiate(source, ...more);
+  };
+  wasm.instantiateStreaming = (...args) => {
+    counts.compiled += 1;
+    counts.instances += 1;
+    return instantiateStreaming(...args);
+  };
+}
+
 describe("one's own example run", { concurrency: true }, () => {
+  // The first run, Start on an example, Start refused (its run and one for
+  // each box), and Start again: six runs of one compiled module.
+  test("the program is compiled once, for the first run, and every later run is a new instance of it", () =>
+    withPage({}, async (page, context) => {
+      // Counted from a reload, once the first load has fetched all it asks.
+      await shownWith(page, [], 1);
+      await context.addInitScript(countWasm);
+      await page.reload();
+      await shownWith(page, [], 1);
+      await form(page).getByLabel("Fill in a published example").selectOption({ label: "FIPS-197, Appendix B" });
+      await form(page).getByRole("button", { name: "Start" }).click();
+      await shownWith(page, appendixBArguments, 1);
+      await form(page).getByLabel("Key").fill("00");
+      await form(page).getByRole("button", { name: "Start" }).click();
+      await page.waitForFunction(() => document.getElementById("key-message").textContent !== "");
+      await page.getByRole("navigation", { name: "Contents" }).getByRole("link", { name: "Results" }).click();
+      await page.keyboard.press("Enter");
+      await page.getByRole("button", { name: "Start again" }).click();
+      await page.waitForFunction(() => window.tutorialState.pauses === 1);
+      assert.deepEqual(await page.evaluate(() => window.wasm), { compiled: 1, instances: 6 });
+    }));
+
+
   test("FIPS-197 Appendix B from the form: screen 5, every round's values, the results", () =>
     withPage({ address: "#screen-10" }, async (page) => {
       await shown(page, 10);
