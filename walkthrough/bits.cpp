@@ -1,5 +1,7 @@
 #include "walkthrough/bits.hpp"
 
+#include "cipher/affine.hpp"
+
 void hextobin(std::uint8_t a, BitVector& b) {
   const std::uint8_t aux1 = a;
   for (int i = 0; i < 8; ++i) {
@@ -11,16 +13,13 @@ void hextobin(std::uint8_t a, BitVector& b) {
 }
 
 void TLI(BitVector& x, BitVector& y) {
-  // The bits of 63, the constant the S-box adds after its linear map.
-  constexpr BitVector c = {1, 1, 0, 0, 0, 1, 1, 0};
+  // The constant comes off in y itself, which TLI's callers have always
+  // been given back; the inverse map's matrix then works on what is left.
+  const ByteBits c = bitsOf(affineConstant);
   for (int k = 0; k < 8; ++k) {
     y[k] = (y[k] + c[k]) % 2;
   }
-  // The inverse of the S-box's linear map: each output bit is the sum of
-  // the inputs two, five and seven places above it, mod 2.
-  for (int k = 0; k < 8; ++k) {
-    x[k] = (y[(k + 2) % 8] + y[(k + 5) % 8] + y[(k + 7) % 8]) % 2;
-  }
+  x = timesBitVector(inverseAffineMatrix, y);
 }
 
 int inverseFromSboxValue(std::uint8_t v, BitVector& x) {
