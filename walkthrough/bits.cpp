@@ -3,12 +3,10 @@
 #include "cipher/affine.hpp"
 
 void hextobin(std::uint8_t a, BitVector& b) {
-  const std::uint8_t aux1 = a;
+  // The screens read a byte's bits from the most significant down.
+  const ByteBits bits = bitsOf(a);
   for (int i = 0; i < 8; ++i) {
-    // The cast cuts the shifted value back to a byte, so bit 7 - i of a is
-    // the one left under the mask.
-    const std::uint8_t aux2 = (static_cast<std::uint8_t>(aux1 << i) & 0x80) >> 7;
-    b[i] = aux2;
+    b[i] = bits[7 - i];
   }
 }
 

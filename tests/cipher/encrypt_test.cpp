@@ -181,6 +181,19 @@ INSTANTIATE_TEST_SUITE_P(Published, Encipher, testing::ValuesIn(kCipherTables),
                            return std::string(info.param.name);
                          });
 
+// A round's state is found by its name; a name the round lacks finds none.
+TEST(TraceFind, GivesTheStateOfTheRoundAndName) {
+  const CipherTable& t = kCipherTables[0];
+  BlockMatrix a = fips197::toMatrix(t.input);
+  const Trace trace = traceOf(t, a);
+  const BlockMatrix* mCol = find(trace, 1, StateName::MCol);
+  ASSERT_NE(mCol, nullptr);
+  EXPECT_EQ(blocks::show(*mCol), blocks::show(t.round[1].mCol));
+  EXPECT_EQ(find(trace, 10, StateName::MCol), nullptr);
+  EXPECT_EQ(find(trace, 1, StateName::ISBox), nullptr);
+  EXPECT_EQ(find(trace, 11, StateName::Start), nullptr);
+}
+
 // The names as Appendix C prints them.
 TEST(StateNames, AreSpelledAsTheAppendix) {
   constexpr std::array<const char*, 15> kSpelled = {
