@@ -6,25 +6,71 @@
 #include "cipher/round.hpp"
 #include "cipher/tables.hpp"
 
-int rijndaelDecrypt(BlockMatrix& a, int keyBits, int /*blockBits*/, const RoundKeyArray& rk) {
-  constexpr std::uint8_t BC = 4;
-  const int ROUNDS = roundsFor(keyBits);
+namespace {
 
-  // Undo the final round, which has no column mixing.
+constexpr std::uint8_t BC = kBlockColumns;
+
+}  // namespace
+
+void decipher(BlockMatrix& a, KeySize size, const RoundKeyArray& rk, Trace* trace) {
+  const int ROUNDS = rounds(size);
+  beginTrace(trace, ROUNDS);
+
+  record(trace, 0, StateName::IInput, a);
+  record(trace, 0, StateName::IKSch, rk[ROUNDS]);
   KeyAddition(a, rk[ROUNDS], BC);
-  Substitution(a, Si, BC);
-  ShiftRow(a, 1, BC);
-
-  // Undo the standard rounds, last first. Inverse substitution and inverse
-  // row shift commute, so their order within a round does not matter.
-  for (int r = ROUNDS - 1; r > 0; r--) {
-    KeyAddition(a, rk[r], BC);
-    InvMixColumn(a, BC);
-    Substitution(a, Si, BC);
+  // Round r undoes the cipher's round Nr + 1 - r, its steps last first.
+  for (int r = 1; r <= ROUNDS; r++) {
+    record(trace, r, StateName::IStart, a);
     ShiftRow(a, 1, BC);
+    record(trace, r, StateName::ISRow, a);
+    Substitution(a, Si, BC);
+    record(trace, r, StateName::ISBox, a);
+    record(trace, r, StateName::IKSch, rk[ROUNDS - r]);
+    KeyAddition(a, rk[ROUNDS - r], BC);
+    if (r < ROUNDS) {
+      record(trace, r, StateName::IKAdd, a);
+      InvMixColumn(a, BC);
+    }
   }
+  record(trace, ROUNDS, StateName::IOutput, a);
+}
 
-  // Undo the initial key addition.
-  KeyAddition(a, rk[0], BC);
+RoundKeyArray equivalentRoundKeys(KeySize size, const RoundKeyArray& rk) {
+  RoundKeyArray dk = rk;
+  for (int r = 1; r < rounds(size); r++) {
+    InvMixColumn(dk[r], BC);
+  }
+  return dk;
+}
+
+void decipherEquivalent(BlockMatrix& a, KeySize size, const RoundKeyArray& rk, Trace* trace) {
+  const int ROUNDS = rounds(size);
+  const RoundKeyArray dk = equivalentRoundKeys(size, rk);
+  beginTrace(trace, ROUNDS);
+
+  record(trace, 0, StateName::IInput, a);
+  record(trace, 0, StateName::IKSch, dk[ROUNDS]);
+  KeyAddition(a, dk[ROUNDS], BC);
+  // InvMixColumns is linear, so mixing before a key addition with the mixed
+  // key gives what mixing after the plain one gives.
+  for (int r = 1; r <= ROUNDS; r++) {
+    record(trace, r, StateName::IStart, a);
+    Substitution(a, Si, BC);
+    record(trace, r, StateName::ISBox, a);
+    ShiftRow(a, 1, BC);
+    record(trace, r, StateName::ISRow, a);
+    if (r < ROUNDS) {
+      InvMixColumn(a, BC);
+      record(trace, r, StateName::IMCol, a);
+    }
+    record(trace, r, StateName::IKSch, dk[ROUNDS - r]);
+    KeyAddition(a, dk[ROUNDS - r], BC);
+  }
+  record(trace, ROUNDS, StateName::IOutput, a);
+}
+
+int rijndaelDecrypt(BlockMatrix& a, int keyBits, int /*blockBits*/, const RoundKeyArray& rk) {
+  decipher(a, keySizeForBits(keyBits), rk);
   return 0;
 }

@@ -1,4 +1,4 @@
-// The constant tables of Rijndael and multiplication in GF(2^8).
+// The constant tables of Rijndael, multiplication and inversion in GF(2^8).
 #include "cipher/tables.hpp"
 
 // ---- Logarithms and powers of the generator 03 ------------------------------
@@ -111,6 +111,14 @@ std::uint8_t mul(std::uint8_t a, std::uint8_t b) {
   }
   // The exponents add up to at most 508; 03^255 = 1 folds the sum back.
   return Alogtable[(Logtable[a] + Logtable[b]) % 255];
+}
+
+std::uint8_t multiplicativeInverse(std::uint8_t a) {
+  if (a == 0) {
+    return 0;
+  }
+  // 03^e times 03^(255 - e) is 03^255 = 1; the modulus sends 1's 255 to 0.
+  return Alogtable[(255 - Logtable[a]) % 255];
 }
 
 std::uint8_t xtime(std::uint8_t b) {

@@ -1,6 +1,6 @@
-// The bit matrices of the S-box's affine map and of its inverse: each the
-// other's inverse, and each, with its constant, the map the S-box tables of
-// FIPS-197 are made of.
+// The S-box's affine map and its inverse: their bit matrices each the
+// other's inverse, and each map, with its constant, on bytes and bit by bit,
+// the half the S-box tables of FIPS-197 are made of.
 #include "cipher/affine.hpp"
 
 #include <gtest/gtest.h>
@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "cipher/tables.hpp"
+#include "tests/cipher/slow_field.hpp"
 
 namespace {
 
@@ -32,14 +33,18 @@ constexpr BitMatrix identity() {
   return m;
 }
 
-// The multiplicative inverse by search: the b with a b = 01 (00 for 00).
-std::uint8_t inverseBySearch(std::uint8_t a) {
-  for (int b = 1; b < 256; b++) {
-    if (mul(a, static_cast<std::uint8_t>(b)) == 1) {
-      return static_cast<std::uint8_t>(b);
-    }
-  }
-  return 0;
+std::uint8_t rotl(std::uint8_t b, int n) {
+  return static_cast<std::uint8_t>(b << n | b >> (8 - n));
+}
+
+// FIPS-197, equation (5.1) as rotations: b + rotl 1 + rotl 2 + rotl 3 + rotl 4 + 63.
+std::uint8_t slowAffine(std::uint8_t b) {
+  return b ^ rotl(b, 1) ^ rotl(b, 2) ^ rotl(b, 3) ^ rotl(b, 4) ^ 0x63;
+}
+
+// Its inverse as rotations: rotl 1 + rotl 3 + rotl 6 + 05.
+std::uint8_t slowInverseAffine(std::uint8_t b) {
+  return rotl(b, 1) ^ rotl(b, 3) ^ rotl(b, 6) ^ 0x05;
 }
 
 TEST(AffineMatrices, AreEachOthersInverse) {
@@ -55,12 +60,45 @@ TEST(AffineMatrices, InverseConstantIsTheInverseMatrixTimes63) {
 TEST(AffineMatrices, WithTheirConstantsMakeTheSboxes) {
   for (int a = 0; a < 256; a++) {
     const std::uint8_t byte = static_cast<std::uint8_t>(a);
-    EXPECT_EQ(S[byte], timesBits(affineMatrix, inverseBySearch(byte)) ^ affineConstant)
+    EXPECT_EQ(S[byte], timesBits(affineMatrix, slowInverse(byte)) ^ affineConstant)
         << "S[" << a << "]";
-    EXPECT_EQ(Si[byte],
-              inverseBySearch(timesBits(inverseAffineMatrix, byte) ^ inverseAffineConstant))
+    EXPECT_EQ(Si[byte], slowInverse(timesBits(inverseAffineMatrix, byte) ^ inverseAffineConstant))
         << "Si[" << a << "]";
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AffineMaps, OnBytesAndBitByBitMatchTheRotations) {
+  for (int a = 0; a < 256; a++) {
+    const std::uint8_t byte = static_cast<std::uint8_t>(a);
+    EXPECT_EQ(affineMap(byte), slowAffine(byte)) << a;
+    EXPECT_EQ(inverseAffineMap(byte), slowInverseAffine(byte)) << a;
+    EXPECT_EQ(byteOf(affineMapBits(bitsOf(byte))), slowAffine(byte)) << a;
+    EXPECT_EQ(byteOf(inverseAffineMapBits(bitsOf(byte))), slowInverseAffine(byte)) << a;
+  }
+}
+
+// The two halves of the substitution, in each direction, give the S-boxes.
+TEST(AffineMaps, WithTheInverseMakeTheSboxes) {
+  for (int a = 0; a < 256; a++) {
+    const std::uint8_t byte = static_cast<std::uint8_t>(a);
+    EXPECT_EQ(affineMap(multiplicativeInverse(byte)), S[byte]) << a;
+    EXPECT_EQ(multiplicativeInverse(inverseAffineMap(byte)), Si[byte]) << a;
+  }
+}
+
+// FIPS-197, Section 5.1.1: 53 inverts to ca, which the map takes to ed. The
+// bits are least significant first.
+TEST(AffineMaps, BitsOfThePublishedExample) {
+  constexpr ByteBits ca = {0, 1, 0, 1, 0, 0, 1, 1};
+  constexpr ByteBits ed = {1, 0, 1, 1, 0, 1, 1, 1};
+  EXPECT_EQ(bitsOf(0xca), ca);
+  EXPECT_EQ(byteOf(ed), 0xed);
+  EXPECT_EQ(affineMapBits(ca), ed);
+  EXPECT_EQ(inverseAffineMapBits(ed), ca);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-// Helpers for the cipher tests: random blocks from a fixed seed, and blocks
-// shown as hexadecimal text so that a failure prints readable bytes.
+// Helpers for the cipher tests: random blocks from a fixed seed, blocks
+// shown as hexadecimal text so that a failure prints readable bytes, and
+// the published keys.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +9,7 @@
 #include <string>
 
 #include "cipher/block.hpp"
+#include "fips197.hpp"
 
 namespace blocks {
 
@@ -41,6 +43,20 @@ inline std::string show(const BlockMatrix& m) {
     text += byte;
   }
   return text;
+}
+
+inline std::string show(const fips197::ByteString& bytes) {
+  return show(fips197::toMatrix(bytes));
+}
+
+// The key whose expansion an appendix prints four words a round key: its
+// first Nk words, laid out a word to a column.
+inline KeyMatrix keyOf(const fips197::ByteString* roundKeys, int Nk) {
+  KeyMatrix key{};
+  for (int n = 0; n < 4 * Nk; n++) {
+    key[n % 4][n / 4] = roundKeys[n / 16][n % 16];
+  }
+  return key;
 }
 
 }  // namespace blocks

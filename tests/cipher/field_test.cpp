@@ -11,15 +11,6 @@ namespace {
 
 // ---- Test-side arithmetic, independent of the tables -------------------------
 
-std::uint8_t slowInverse(std::uint8_t x) {
-  for (int y = 1; y < 256; y++) {
-    if (slowMul(x, static_cast<std::uint8_t>(y)) == 1) {
-      return static_cast<std::uint8_t>(y);
-    }
-  }
-  return 0;  // 00 has no inverse and maps to itself.
-}
-
 std::uint8_t rotl(std::uint8_t b, int n) {
   return static_cast<std::uint8_t>(b << n | b >> (8 - n));
 }
@@ -66,6 +57,30 @@ TEST(Mul, MatchesShiftAndAddForAllPairs) {
       const auto y = static_cast<std::uint8_t>(b);
       ASSERT_EQ(mul(x, y), slowMul(x, y)) << std::hex << a << " * " << b;
     }
+  }
+}
+
+// ---- The multiplicative inverse ----------------------------------------------
+
+TEST(MultiplicativeInverse, MatchesTheSearchForEveryByte) {
+  for (int x = 0; x < 256; x++) {
+    const auto b = static_cast<std::uint8_t>(x);
+    EXPECT_EQ(multiplicativeInverse(b), slowInverse(b)) << std::hex << x;
+  }
+}
+
+TEST(MultiplicativeInverse, PublishedAndEdgeValues) {
+  struct Case {
+    std::uint8_t a, inverse;
+  };
+  constexpr Case cases[] = {
+      {0x00, 0x00},  // none, and the S-box takes 00
+      {0x01, 0x01},  // log 0: 255 - 0 must fold back to 0
+      {0x03, 0xf6},  // the generator against the last power, 03^254
+      {0x53, 0xca},  // FIPS-197, Section 5.1.1
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(multiplicativeInverse(c.a), c.inverse) << std::hex << int{c.a};
   }
 }
 

@@ -1,5 +1,6 @@
-// Multiplication in GF(2^8) the slow way, straight from its definition, for
-// the tests to check the program's tables and screens against.
+// Multiplication and inversion in GF(2^8) the slow way, straight from their
+// definitions, for the tests to check the program's tables and screens
+// against.
 #pragma once
 
 #include <cstdint>
@@ -15,4 +16,15 @@ inline std::uint8_t slowMul(std::uint8_t a, std::uint8_t b) {
     a = static_cast<std::uint8_t>((a << 1) ^ (a & 0x80 ? 0x1b : 0x00));
   }
   return product;
+}
+
+// The inverse by search: the b with a·b = 01. 00, which has none, maps to
+// 00, as the S-box takes it.
+inline std::uint8_t slowInverse(std::uint8_t a) {
+  for (int b = 1; b < 256; b++) {
+    if (slowMul(a, static_cast<std::uint8_t>(b)) == 1) {
+      return static_cast<std::uint8_t>(b);
+    }
+  }
+  return 0;
 }

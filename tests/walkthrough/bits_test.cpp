@@ -5,35 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "cipher/tables.hpp"
+#include "tests/cipher/slow_field.hpp"
 
 namespace {
-
-// Shift-and-add multiplication modulo x^8 + x^4 + x^3 + x + 1, slow and
-// independent of the cipher's log tables.
-std::uint8_t slowMultiply(std::uint8_t a, std::uint8_t b) {
-  unsigned product = 0;
-  unsigned addend = a;
-  for (int bit = 0; bit < 8; ++bit) {
-    if (b & (1u << bit)) {
-      product ^= addend;
-    }
-    addend <<= 1;
-    if (addend & 0x100) {
-      addend ^= 0x11B;
-    }
-  }
-  return static_cast<std::uint8_t>(product);
-}
-
-// The inverse by search; 00, which has none, maps to 00.
-std::uint8_t slowInverse(std::uint8_t a) {
-  for (unsigned b = 1; b < 256; ++b) {
-    if (slowMultiply(a, static_cast<std::uint8_t>(b)) == 1) {
-      return static_cast<std::uint8_t>(b);
-    }
-  }
-  return 0;
-}
 
 // The function the byte-substitution screen runs for each entry, against a
 // search for the inverse: x must hold the bits of the value it returns, since
