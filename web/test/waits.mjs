@@ -20,10 +20,11 @@ import os from "node:os";
 
 const cores = os.availableParallelism();
 
-// A wait that passes on a quiet 15-core machine within a few seconds.
+// Far more than any wait takes on a quiet machine of many cores.
 const kBaseMilliseconds = 10000;
-// The cores of the machine on which kBaseMilliseconds was measured, as the
-// test runs them at once (half of them, each with a few pages).
+// Below this many cores each wait may take longer in proportion: the
+// browser's own processes and the test's share fewer of them with the
+// pages.
 const kMiddlingCores = 4;
 const kMostScale = 10;
 
@@ -38,7 +39,7 @@ export function machineScale() {
 
 export const patience = () => Math.round(kBaseMilliseconds * machineScale());
 
-// Test files in processes of their own, half a core each at the least.
+// Test files, each in a process of its own, two cores to each.
 export const filesAtOnce = Math.max(1, Math.floor(cores / 2));
 // Pages open at once in one file's process: some two per core in all.
 export const pagesAtOnce = Math.max(2, Math.ceil((2 * cores) / filesAtOnce));
