@@ -8,6 +8,7 @@ import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import { createRequire } from "node:module";
 import { launch, serve, siteDir } from "./site.mjs";
+import { inTurn, machineScale, patience } from "./waits.mjs";
 
 const axeScript = createRequire(import.meta.url).resolve("axe-core/axe.min.js");
 
@@ -17,6 +18,14 @@ export let browser;
 before(async () => {
   server = await serve(siteDir);
   browser = await launch();
+  // Every context the tests open, through withPage or not, waits as long
+  // as the machine needs (waits.mjs) instead of Playwright's fixed 30 s.
+  const newContext = browser.newContext.bind(browser);
+  browser.newContext = async (options) => {
+    const context = await newContext(options);
+    context.setDefaultTimeout(patience());
+    return context;
+  };
 });
 
 after(async () => {
@@ -29,8 +38,13 @@ export const phone = { width: 390, height: 844, touch: true };
 
 // A fresh page at the address (a fragment such as "#screen-10"), in a
 // browser context of its own; the test fails if the browser's console or
-// the server reports an error while it runs.
-export async function withPage({ address = "", width = 1366, height = 768, touch = false, scale = 1, ...more }, body) {
+// the server reports an error while it runs. It waits its turn among the
+// pages open at once (waits.mjs), so a body must not open another withPage.
+export function withPage(options, body) {
+  return inTurn(() => pageFor(options, body));
+}
+
+async function pageFor({ address = "", width = 1366, height = 768, touch = false, scale = 1, ...more }, body) {
   const context = await browser.newContext({
     viewport: { width, height },
     deviceScaleFactor: scale,
@@ -95,7 +109,18 @@ export const box = (page, selector) =>
     const r = document.querySelector(s).getBoundingClientRect();
     return { left: r.left, top: r.top, right: r.right, bottom: r.bottom, width: r.width, height: r.height };
   }, selector);
-export const settle = (page) => page.waitForTimeout(200);
+// Time for a move that should not come to show itself; longer where the
+// machine is slower.
+export const settle = (page) => page.waitForTimeout(200 * machineScale());
+// The page's next frames painted, and what they set off done.
+export const frames = (page, count = 2) =>
+  page.evaluate(
+    (n) => new Promise((done) => {
+      const frame = (left) => (left === 0 ? done() : requestAnimationFrame(() => frame(left - 1)));
+      frame(n);
+    }),
+    count,
+  );
 
 // The sizes people use.
 export const viewports = [

@@ -5,6 +5,7 @@ import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import { join } from "node:path";
 import { repository } from "./site.mjs";
+import { untilRun } from "./waits.mjs";
 
 // FIPS-197, Appendix B: the cipher example, key 2b7e1516 28aed2a6 abf71588
 // 09cf4f3c, input 3243f6a8 885a308d 313198a2 e0370734. For each round, as
@@ -158,12 +159,7 @@ export const choice = (page) => form(page).getByLabel("Fill in a published examp
 export const chosen = (page) => choice(page).evaluate((list) => list.selectedOptions[0].textContent);
 export const ownArguments = (page) => page.evaluate(() => window.tutorialState?.arguments);
 // Resolves once the run on these arguments shows screen n.
-export const shownWith = (page, args, number) =>
-  page.waitForFunction(
-    ([a, n]) => JSON.stringify(window.tutorialState?.arguments) === JSON.stringify(a) && window.tutorialState.screen === n,
-    [args, number],
-    { timeout: 10000 },
-  );
+export const shownWith = (page, args, number) => untilRun(page, { arguments: args, screen: number });
 
 // FIPS-197, Appendix C: the same plaintext under keys of the three sizes,
 // and what the run of each is: its screens, its rounds and its output.

@@ -16,6 +16,7 @@ import {
   desktop,
   draws,
   focused,
+  frames,
   phone,
   server,
   settle,
@@ -306,7 +307,7 @@ describe("it fits: every column, and on its side every row and the controls", { 
         await shown(page, kScreens);
         await page.keyboard.press("Enter");
         await shown(page, kScreens, true);
-        await page.waitForTimeout(100); // a frame for the fit to follow the controls
+        await frames(page, 3); // the fit follows the controls a frame after they change
         await assertFits(page, viewport);
         assert.equal(await page.getByRole("button", { name: "Start again" }).isVisible(), true);
       }));

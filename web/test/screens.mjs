@@ -5,6 +5,7 @@ import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import { join } from "node:path";
 import { repository } from "./site.mjs";
+import { untilRun } from "./waits.mjs";
 
 const goldenDir = join(repository, "tests/screens/golden");
 
@@ -94,13 +95,7 @@ export function wrongColours(screen, number) {
 
 // Resolves once the terminal shows screen n (or the end of the run, after
 // the last screen).
-export function shown(page, number, end = false) {
-  return page.waitForFunction(
-    ([n, e]) => window.tutorialState?.screen === n && window.tutorialState.end === e,
-    [number, end],
-    { timeout: 10000 },
-  );
-}
+export const shown = (page, number, end = false) => untilRun(page, { screen: number, end });
 
 // The terminal shows screen n exactly as the pseudo-terminal does (the
 // published example's, or the golden file named): every character, its
