@@ -179,7 +179,6 @@ test("Back and Forward go through the entries that links, addresses, Start and S
           window.tutorialState.screen === n &&
           !window.tutorialState.end,
         [JSON.stringify(args.map(compact)), screen],
-        { timeout: 10000 },
       );
       assert.ok(page.url().endsWith(address), `${what}: ${page.url()}`);
     };
@@ -366,7 +365,7 @@ describe("small phones: every column, the controls and the boxes' last digit", {
       test(`${viewport.width} x ${viewport.height}, screen ${screen}, the ${boxName}`, () =>
         withPage({ ...viewport, address }, async (page) => {
           await shown(page, screen);
-          await page.waitForTimeout(100); // a frame for the fit to follow the controls
+          await frames(page, 3); // the fit follows the controls
           await assertFits(page, viewport);
           const next = await box(page, "#next");
           assert.ok(next.right <= viewport.width, `Next inside: ${next.right}`);
@@ -405,26 +404,30 @@ const textSize = (page) =>
 
 describe("a laptop zoomed in", { concurrency: true }, () => {
   for (const zoom of [1.1, 1.25, 1.5, 1.75, 2]) {
-    test(`at ${zoom * 100} %, the text is no smaller in device pixels than at 100 %, every column inside`, () =>
-      withPage({ address: "#screen-31" }, async (page) => {
+    test(`at ${zoom * 100} %, the text is no smaller in device pixels than at 100 %, every column inside`, async () => {
+      // One page after the other: a page's turn is never held while
+      // another waits for its own.
+      let full;
+      await withPage({ address: "#screen-31" }, async (page) => {
         await shown(page, 31);
-        const full = await textSize(page);
-        await withPage({ ...zoomed(zoom), address: "#screen-31" }, async (near) => {
-          await shown(near, 31);
-          await near.waitForTimeout(100);
-          const size = await textSize(near);
-          assert.ok(size >= full, `${size} device pixels, ${full} at 100 %`);
-          const cells = await box(near, ".rows");
-          assert.ok(cells.left >= 0 && cells.right <= zoomed(zoom).width, `every column: ${cells.left} ... ${cells.right}`);
-          assert.deepEqual(await pastRightEdge(near), []);
-        });
-      }));
+        full = await textSize(page);
+      });
+      await withPage({ ...zoomed(zoom), address: "#screen-31" }, async (near) => {
+        await shown(near, 31);
+        await frames(near, 3);
+        const size = await textSize(near);
+        assert.ok(size >= full, `${size} device pixels, ${full} at 100 %`);
+        const cells = await box(near, ".rows");
+        assert.ok(cells.left >= 0 && cells.right <= zoomed(zoom).width, `every column: ${cells.left} ... ${cells.right}`);
+        assert.deepEqual(await pastRightEdge(near), []);
+      });
+    });
   }
 
   test("at 300 %, the controls and Next within the window's width", () =>
     withPage({ ...zoomed(3), address: "#screen-31" }, async (page) => {
       await shown(page, 31);
-      await page.waitForTimeout(100);
+      await frames(page, 3);
       for (const selector of [".bar", "#previous", "#place", "#next"]) {
         const part = await box(page, selector);
         assert.ok(part.left >= 0 && part.right <= zoomed(3).width, `${selector}: ${part.left} ... ${part.right}`);
