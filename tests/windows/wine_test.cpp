@@ -385,7 +385,9 @@ INSTANTIATE_TEST_SUITE_P(Windows, Device,
                              // wine lets a program make the buffer 300 rows tall and put the
                              // window at its rows 100 to 124: the screen goes there.
                              DeviceCase{"DrawsInTheVisibleWindowOfATallBuffer", "tall"},
-                             DeviceCase{"EchoesATypedCharacterInTheScreensColour", "echo"}),
+                             DeviceCase{"EchoesATypedCharacterInTheScreensColour", "echo"},
+                             // A read cut off by Ctrl+C ends the program as Ctrl+C does.
+                             DeviceCase{"TellsAReadCutOffByCtrlCFromTheEndOfInput", "ctrlc"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // ------------------------------------------------- the command line
