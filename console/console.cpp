@@ -35,6 +35,9 @@ constexpr int kEndOfInput = -1;
 // discipline does not turn it into a stop (ISIG off, or typed after Ctrl+V);
 // typed at a terminal, it ends the input as Ctrl+D would.
 constexpr char kSubstitute = 26;
+// The screens' extent: 80 columns, and no row below 24.
+constexpr int kScreenColumns = 80;
+constexpr int kScreenRows = 24;
 
 device::Streams streams;
 int attribute = 0x07;
@@ -137,6 +140,13 @@ void appendControl(const char* sequence) {
   appendControl(sequence, std::strlen(sequence));
 }
 
+// A blank window in the terminal's own colours, the cursor at the top left.
+void appendClearedWindow() {
+  for (const char* sequence : {kResetAttributes, kCursorHome, kEraseDisplay}) {
+    appendControl(sequence);
+  }
+}
+
 // The text palette has blue in bit 0 and red in bit 2; SGR counts the other
 // way round.
 int sgrColour(int colour) {
@@ -223,18 +233,33 @@ void attach(const device::Streams& found) {
   // it starts on a cleared window in the terminal's own colours. These bytes
   // open the record of the screen but are never sent with it.
   empty(screenOutput);
-  if (streams.hasControlTerminal) {
-    for (const char* sequence : {kResetAttributes, kCursorHome, kEraseDisplay}) {
-      appendControl(sequence);
-    }
-    screenOutput.sent = screenOutput.length;
-  }
+  appendClearedWindow();
+  screenOutput.sent = screenOutput.length;
   screenWhole = true;
   atLineStart = true;
 
   inputEnded = false;
   afterReturn = false;
   lineStart = lineEnd = 0;
+}
+
+void noteSmallWindow() {
+  const bool atTheTerminal = streams.textGoesToControlTerminal && device::inputIsTerminal();
+  const bool small = streams.width < kScreenColumns || streams.height < kScreenRows;
+  if (!atTheTerminal || !small) {
+    return;
+  }
+  // The note, unlike the first screen, clears what the terminal showed: in a
+  // window this small that is wrapped already, and would hide the note.
+  screenOutput.sent = 0;
+  printf("Window %d x %d: the screens need %d x %d\n", streams.width, streams.height,
+         kScreenColumns, kScreenRows);
+  printf("Enlarge it, then press Enter.");
+  readCharacter();
+  // The first screen then starts on a cleared window too, not over the note.
+  empty(screenOutput);
+  appendClearedWindow();
+  screenWhole = true;
 }
 
 void clrscr() {

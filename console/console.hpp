@@ -40,6 +40,13 @@ void attachStandardStreams();
 // (device_unix.hpp), for tests over pipes and pseudo-terminals.
 void attach(const device::Streams& streams);
 
+// Before the first screen: a window whose size is known to be smaller than
+// the screens need (80 x 24) gets a note that says so at its top left, and
+// a pause; the run then goes on whatever the size. Only a run at the
+// terminal, its input and its output both there, is shown the note; a size
+// the terminal does not tell counts as 80 x 25, which needs none.
+void noteSmallWindow();
+
 // Blanks the whole window and puts the cursor at (1, 1).
 void clrscr();
 // Moves the cursor to column x, row y; a position outside the window is

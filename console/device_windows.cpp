@@ -139,13 +139,19 @@ void giveBackAtExit() {
   LeaveCriticalSection(&drawing);
 }
 
-// Runs on a thread of its own, which the system starts for the event.
-BOOL WINAPI onControlEvent(DWORD /*event*/) {
-  SetEvent(interrupted);
-  EnterCriticalSection(&drawing);  // a screen being drawn is finished first
+// Ends the program as Windows' default handler does on Ctrl+C, once a
+// screen being drawn is finished and the console given back.
+void endAsControlC() {
+  EnterCriticalSection(&drawing);
   ended = true;
   giveBack();
   TerminateProcess(GetCurrentProcess(), static_cast<UINT>(STATUS_CONTROL_C_EXIT));
+}
+
+// Runs on a thread of its own, which the system starts for the event.
+BOOL WINAPI onControlEvent(DWORD /*event*/) {
+  SetEvent(interrupted);
+  endAsControlC();
   return TRUE;
 }
 
@@ -218,6 +224,10 @@ int errorOf(DWORD error) {
     default:
       return EIO;
   }
+}
+
+bool readEndedByControlC(bool succeeded, unsigned long got, unsigned long error) {
+  return got == 0 && (succeeded || error == ERROR_OPERATION_ABORTED);
 }
 
 namespace {
@@ -305,15 +315,17 @@ long read(char* buffer, std::size_t size) {
   const DWORD wanted = size > 65536 ? 65536 : static_cast<DWORD>(size);
   DWORD got = 0;
   if (inputIsConsole) {
+    SetLastError(ERROR_SUCCESS);
     const BOOL ok = ReadConsoleA(input, buffer, wanted, &got, nullptr);
     if (!ok || got == 0) {
-      // Ctrl+C makes a pending read return nothing while its handler runs
-      // on a thread of its own: that is not the end of the input, and the
-      // program goes no further.
-      if (WaitForSingleObject(interrupted, 1000) == WAIT_OBJECT_0) {
-        Sleep(INFINITE);
+      // Ctrl+C makes a pending read return nothing, while its handler runs
+      // on a thread of its own, perhaps much later: that is not the end of
+      // the input, and the read ends the program as the handler would.
+      if (readEndedByControlC(ok != FALSE, got, GetLastError()) ||
+          WaitForSingleObject(interrupted, 1000) == WAIT_OBJECT_0) {
+        endAsControlC();
       }
-      return ok ? 0 : -1;
+      return -1;
     }
     if (screen != nullptr) {
       EnterCriticalSection(&drawing);

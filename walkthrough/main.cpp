@@ -33,6 +33,7 @@ int main(int argc, char** argv) {
 
   setDetail(example.detail);
   console::attachStandardStreams();
+  console::noteSmallWindow();
   showIntroduction(example);
 
   std::memset(&W, 0, sizeof W);

@@ -27,6 +27,7 @@ struct WindowCase {
   bool everyScreenIntact;          // else only intactScreens
   std::vector<int> intactScreens;  // pauses whose screens fit in the window
   bool promptsShown;               // the window can show a whole prompt
+  bool noted;                      // the note of a small window comes first
 };
 void PrintTo(const WindowCase& c, std::ostream* out) {
   *out << c.name;
@@ -37,7 +38,7 @@ class WindowSize : public ::testing::TestWithParam<WindowCase> {};
 // Enter at every pause: the run completes, the cursor never goes outside the
 // window read at start-up, every screen shows its prompt, and the screens
 // that fit are drawn as on 80 x 25. An unreadable size counts as 80 x 25, and
-// the size is read once.
+// the size is read once. A small window's note takes one pause more.
 TEST_P(WindowSize, RunCompletesAndScreensThatFitAreIntact) {
   const WindowCase& c = GetParam();
   Options options = tutorial::options();
@@ -46,6 +47,10 @@ TEST_P(WindowSize, RunCompletesAndScreensThatFitAreIntact) {
   options.reportsWindowSize = c.reportsSize;
   Session session;
   ASSERT_TRUE(session.start(options));
+  if (c.noted) {
+    ASSERT_TRUE(session.waitForPause());
+    session.pressEnter();
+  }
   ASSERT_TRUE(session.waitForPause());
   RunResult run;
   run.screens.push_back(session.screen());
@@ -56,6 +61,7 @@ TEST_P(WindowSize, RunCompletesAndScreensThatFitAreIntact) {
   RunResult rest = screens::runToEnd(session);
   run.screens.insert(run.screens.end(), rest.screens.begin(), rest.screens.end());
   ASSERT_EQ(static_cast<int>(run.screens.size()), kPauses);
+  EXPECT_EQ(session.pauses(), kPauses + (c.noted ? 1 : 0));
   EXPECT_TRUE(tutorial::completed(rest.status, rest.transcript, rest.penIsDefault));
   EXPECT_EQ(screens::movesOutside(rest.transcript, c.columns, c.rows), "");
   std::vector<int> intact = c.intactScreens;
@@ -84,12 +90,113 @@ TEST_P(WindowSize, RunCompletesAndScreensThatFitAreIntact) {
 INSTANTIATE_TEST_SUITE_P(
     Windows, WindowSize,
     ::testing::Values(
-        WindowCase{"Window80x25", 80, 25, true, 0, 0, false, {3, 9, 35, kPauses}, true},
-        WindowCase{"Window60x20", 60, 20, true, 0, 0, false, {8}, true},
-        WindowCase{"Window1x1", 1, 1, true, 0, 0, false, {}, false},
-        WindowCase{"Window200x60", 200, 60, true, 0, 0, false, {3, 9, 35, kPauses}, true},
-        WindowCase{"UnknownSizeCountsAs80x25", 80, 25, false, 0, 0, true, {}, true},
-        WindowCase{"SizeReadOnceAtStartUp", 80, 25, true, 40, 10, true, {}, true}),
+        WindowCase{"Window80x25", 80, 25, true, 0, 0, false, {3, 9, 35, kPauses}, true, false},
+        WindowCase{"Window60x20", 60, 20, true, 0, 0, false, {8}, true, true},
+        WindowCase{"Window1x1", 1, 1, true, 0, 0, false, {}, false, true},
+        WindowCase{"Window200x60", 200, 60, true, 0, 0, false, {3, 9, 35, kPauses}, true, false},
+        WindowCase{"UnknownSizeCountsAs80x25", 80, 25, false, 0, 0, true, {}, true, false},
+        WindowCase{"SizeReadOnceAtStartUp", 80, 25, true, 40, 10, true, {}, true, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ------------------------------------------------------------ the note
+
+// A window too small for the screens: the note at its top left on a
+// cleared window, the cursor after it, and a pause; after Enter, the run
+// of today on a cleared window, 78 pauses more.
+TEST(SmallWindow, GetsTheNoteAndAPauseFirst) {
+  Options options = tutorial::options();
+  options.columns = 60;
+  options.rows = 20;
+  options.terminalBefore = "$ earlier output\r\n$ aes-tutorial\r\n";
+  Session session;
+  ASSERT_TRUE(session.start(options));
+  ASSERT_TRUE(session.waitForPause());
+  std::vector<std::string> note(20, std::string(60, ' '));
+  note[0] = "Window 60 x 20: the screens need 80 x 24" + std::string(20, ' ');
+  note[1] = "Enlarge it, then press Enter." + std::string(31, ' ');
+  EXPECT_EQ(session.screen().text(), note) << session.screen().dump();
+  EXPECT_EQ(session.cursor(), std::pair(30, 2));
+  EXPECT_EQ(session.pauses(), 1);
+
+  session.pressEnter();
+  ASSERT_TRUE(session.waitForPause());
+  std::string shown;
+  for (const std::string& row : session.screen().text()) {
+    shown += row;
+  }
+  for (const char* gone : {"Window", "Enlarge", "earlier output", "aes-tutorial"}) {
+    EXPECT_EQ(shown.find(gone), std::string::npos) << gone << "\n" << session.screen().dump();
+  }
+  EXPECT_NE(shown.find(tutorial::kPrompt), std::string::npos) << session.screen().dump();
+  // The screen scrolls the note away by itself; the erase (ED) shows it is
+  // cleared first.
+  const std::string& bytes = session.transcript();
+  const std::size_t noteEnd = bytes.find(tutorial::kSmallWindowPrompt);
+  ASSERT_NE(noteEnd, std::string::npos);
+  EXPECT_LT(bytes.find("\x1b[2J", noteEnd), bytes.find("Algorithm AES", noteEnd));
+  session.pressEnter();
+  const RunResult rest = screens::runToEnd(session);
+  EXPECT_EQ(session.pauses(), kPauses + 1);
+  EXPECT_EQ(screens::describeStatus(rest.status), "exit 0");
+}
+
+// The screens' own size, 80 x 24, gets no note: the first pause is the
+// first screen, and the run has its 78 pauses.
+TEST(SmallWindow, Window80x24GetsNoNote) {
+  Options options = tutorial::options();
+  options.columns = 80;
+  options.rows = 24;
+  Session session;
+  ASSERT_TRUE(session.start(options));
+  ASSERT_TRUE(session.waitForPause());
+  EXPECT_TRUE(tutorial::showsScreen(session.screen(), 1));
+  session.pressEnter();
+  const RunResult rest = screens::runToEnd(session);
+  EXPECT_EQ(session.pauses(), kPauses);
+  EXPECT_TRUE(tutorial::completed(rest.status, rest.transcript, rest.penIsDefault));
+}
+
+struct UnnotedCase {
+  const char* name;
+  Input input;
+  screens::Output output;
+  bool reportsSize;
+};
+void PrintTo(const UnnotedCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class UnnotedSmallWindow : public ::testing::TestWithParam<UnnotedCase> {};
+
+// A run that nobody follows at the terminal, or on a window whose size is
+// unknown, goes straight to the first screen on a window of 60 x 20.
+TEST_P(UnnotedSmallWindow, GetsNoNote) {
+  const UnnotedCase& c = GetParam();
+  Options options = tutorial::options();
+  options.columns = 60;
+  options.rows = 20;
+  options.input = c.input;
+  options.inputBytes = std::string(kPauses, '\n');
+  options.output = c.output;
+  options.reportsWindowSize = c.reportsSize;
+  Session session;
+  ASSERT_TRUE(session.start(options));
+  const RunResult run = screens::runToEnd(session);
+  EXPECT_EQ(screens::describeStatus(run.status), "exit 0");
+  const std::string shown = run.transcript + session.output();
+  EXPECT_EQ(shown.find(tutorial::kSmallWindowPrompt), std::string::npos);
+  EXPECT_EQ(shown.find("Window 60 x 20"), std::string::npos);
+  if (c.output == screens::Output::File) {
+    EXPECT_EQ(session.output(), tutorial::printedText());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, UnnotedSmallWindow,
+    ::testing::Values(UnnotedCase{"InputFromAPipe", Input::Bytes, screens::Output::Terminal, true},
+                      UnnotedCase{"OutputToAFile", Input::Terminal, screens::Output::File, true},
+                      UnnotedCase{"SizeUnknown", Input::Terminal, screens::Output::Terminal,
+                                  false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A terminal that cannot move the cursor gets plain text; Enter at every

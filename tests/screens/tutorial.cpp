@@ -6,7 +6,7 @@ const char* const kGoldenDir = GOLDEN_DIR;
 
 screens::Options options() {
   screens::Options options(AES_TUTORIAL_BINARY);
-  options.prompts = {kPrompt, kEndPrompt};
+  options.prompts = {kPrompt, kEndPrompt, kSmallWindowPrompt};
   return options;
 }
 

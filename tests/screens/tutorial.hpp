@@ -60,6 +60,9 @@ constexpr int kPromptColumn = 60;
 inline const std::string kEndPrompt = "Press Enter to End";
 constexpr int kEndPromptColumn = 50;
 constexpr int kPromptRow = 24;
+// The last words of the note that a window too small for the screens gets
+// before the first of them, the pause it waits in.
+inline const std::string kSmallWindowPrompt = "Enlarge it, then press Enter.";
 
 // The example's plaintext, and its ciphertext under the same bytes as key
 // (FIPS-197, Appendix C.1), as the screens print a block.
@@ -74,7 +77,7 @@ constexpr int kBrightWhite = 15;
 extern const char* const kGoldenDir;
 
 // The tutorial on an 80 x 25 xterm, input from the keyboard, its pauses
-// known by its two prompts.
+// known by its two prompts (and the small window's note by its own).
 screens::Options options();
 
 // The golden screen of pause n of a whole run, n = 1 ... kPauses.

@@ -6,6 +6,8 @@
 //   tall    a screen buffer taller than its window: the screen is drawn in
 //           the visible window, and nothing of the history is touched
 //   echo    a character typed at a pause is echoed in the screen's colour
+//   ctrlc   which outcomes of a console read are Ctrl+C's, not the end of
+//           the input
 //
 // It writes to FILE what differs from what the check expects, a line each,
 // then "done". A helper of the tests under wine (wine_test.cpp); the keys
@@ -53,6 +55,38 @@ void checkErrors() {
     const char* message = std::strerror(console::device::errorOf(c.error));
     if (std::strcmp(message, c.message) != 0) {
       differs(std::string(c.name) + ": \"" + message + "\", not \"" + c.message + "\"");
+    }
+  }
+}
+
+// ------------------------------------------------------------ ctrlc
+
+struct ReadCase {
+  const char* name;
+  bool succeeded;
+  DWORD got;
+  DWORD error;  // GetLastError after the read
+  bool controlC;
+};
+
+// Windows ends a pending line read on Ctrl+C with nothing read and
+// ERROR_OPERATION_ABORTED, before the control handler has run; wine's
+// console leaves the read pending instead, so only the outcomes can be
+// tried here.
+constexpr ReadCase kReads[] = {
+    {"nothing read, aborted", true, 0, ERROR_OPERATION_ABORTED, true},
+    {"nothing read", true, 0, ERROR_SUCCESS, true},
+    {"failed, aborted", false, 0, ERROR_OPERATION_ABORTED, true},
+    {"a line", true, 2, ERROR_SUCCESS, false},
+    {"a line, a stale error", true, 2, ERROR_OPERATION_ABORTED, false},
+    {"failed, no console", false, 0, ERROR_INVALID_HANDLE, false},
+    {"failed, the pipe gone", false, 0, ERROR_BROKEN_PIPE, false},
+};
+
+void checkControlC() {
+  for (const ReadCase& c : kReads) {
+    if (console::device::readEndedByControlC(c.succeeded, c.got, c.error) != c.controlC) {
+      differs(std::string(c.name) + (c.controlC ? ": not Ctrl+C" : ": Ctrl+C"));
     }
   }
 }
@@ -188,7 +222,7 @@ void checkEcho() {
 
 int main(int argc, char** argv) {
   if (argc != 3) {
-    std::fprintf(stderr, "usage: device_test FILE errors|tall|echo\n");
+    std::fprintf(stderr, "usage: device_test FILE errors|tall|echo|ctrlc\n");
     return 2;
   }
   out = std::fopen(argv[1], "wb");
@@ -202,6 +236,8 @@ int main(int argc, char** argv) {
     checkTallBuffer();
   } else if (check == "echo") {
     checkEcho();
+  } else if (check == "ctrlc") {
+    checkControlC();
   } else {
     differs("no check " + check);
   }

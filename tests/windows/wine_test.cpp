@@ -109,6 +109,7 @@ struct WindowCase {
   const char* name;
   int columns;
   int rows;
+  int notes;  // 1: the small window's note comes first, and pauses
 };
 void PrintTo(const WindowCase& c, std::ostream* out) {
   *out << c.name;
@@ -118,9 +119,9 @@ class EveryScreen : public UnderWine, public ::testing::WithParamInterface<Windo
 
 // Enter at every pause, on windows of several sizes: every screen, cell by
 // cell, as the native program's on the same window (characters, and the
-// foreground of every character), and against its golden where the golden
-// fits; the run ends with exit status 0 and the cursor where the native
-// program leaves it, on a line of its own.
+// foreground of every character), the small window's note included, and
+// against its golden where the golden fits; the run ends with exit status 0
+// and the cursor where the native program leaves it, on a line of its own.
 TEST_P(EveryScreen, MatchesTheNativeScreensWithEnterAtEveryPause) {
   const WindowCase& c = GetParam();
   Options native = tutorial::options();
@@ -129,7 +130,8 @@ TEST_P(EveryScreen, MatchesTheNativeScreensWithEnterAtEveryPause) {
   Session nativeSession;
   ASSERT_TRUE(nativeSession.start(native));
   const RunResult nativeRun = screens::runToEnd(nativeSession);
-  ASSERT_EQ(nativeRun.screens.size(), kPauses + 0u);
+  const int pauses = kPauses + c.notes;
+  ASSERT_EQ(nativeRun.screens.size(), pauses + 0u);
 
   Options options = UnderWine::options();
   options.columns = c.columns;
@@ -138,9 +140,9 @@ TEST_P(EveryScreen, MatchesTheNativeScreensWithEnterAtEveryPause) {
   ASSERT_TRUE(session.start(options));
   const RunResult run = screens::runToEnd(session);
   EXPECT_EQ(screens::describeStatus(run.status), "exit 0");
-  ASSERT_EQ(run.screens.size(), kPauses + 0u);
+  ASSERT_EQ(run.screens.size(), pauses + 0u);
   const bool goldenFits = c.columns >= 80 && c.rows >= 25;
-  for (int pause = 1; pause <= kPauses; ++pause) {
+  for (int pause = 1; pause <= pauses; ++pause) {
     const Screen& screen = run.screens[static_cast<std::size_t>(pause - 1)];
     const Screen& nativeScreen = nativeRun.screens[static_cast<std::size_t>(pause - 1)];
     EXPECT_EQ(screen.text(), nativeScreen.text()) << "pause " << pause << "\n"
@@ -154,10 +156,10 @@ TEST_P(EveryScreen, MatchesTheNativeScreensWithEnterAtEveryPause) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, EveryScreen,
-                         ::testing::Values(WindowCase{"Window80x25", 80, 25},
-                                           WindowCase{"Window100x30", 100, 30},
+                         ::testing::Values(WindowCase{"Window80x25", 80, 25, 0},
+                                           WindowCase{"Window100x30", 100, 30, 0},
                                            // Text that wraps and scrolls.
-                                           WindowCase{"Window60x20", 60, 20}),
+                                           WindowCase{"Window60x20", 60, 20, 1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A deciphering run, FIPS-197's inverse cipher of Appendix C.1: the same
@@ -383,7 +385,9 @@ INSTANTIATE_TEST_SUITE_P(Windows, Device,
                              // wine lets a program make the buffer 300 rows tall and put the
                              // window at its rows 100 to 124: the screen goes there.
                              DeviceCase{"DrawsInTheVisibleWindowOfATallBuffer", "tall"},
-                             DeviceCase{"EchoesATypedCharacterInTheScreensColour", "echo"}),
+                             DeviceCase{"EchoesATypedCharacterInTheScreensColour", "echo"},
+                             // A read cut off by Ctrl+C ends the program as Ctrl+C does.
+                             DeviceCase{"TellsAReadCutOffByCtrlCFromTheEndOfInput", "ctrlc"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // ------------------------------------------------- the command line
