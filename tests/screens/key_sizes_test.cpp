@@ -5,7 +5,6 @@
 // at these sizes.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <cstddef>
 #include <cstdio>
 #include <map>
@@ -19,40 +18,15 @@
 namespace {
 
 using tutorial::gridAt;
+using tutorial::hasTextIn;
 using tutorial::KeySize;
 using tutorial::Layout;
-
-// Sixteen bytes in byte order as the screens print them: "D4 27 11 ...".
-std::string shown(const BlockMatrix& m) {
-  std::string text;
-  for (int n = 0; n < 16; ++n) {
-    char digits[4];
-    std::snprintf(digits, sizeof digits, "%02X ", m[n % 4][n / 4]);
-    text += digits;
-  }
-  text.pop_back();
-  return text;
-}
-
-std::string shown(const fips197::ByteString& bytes) {
-  return shown(fips197::toMatrix(bytes));
-}
+using tutorial::shown;
+using tutorial::textAt;
 
 // Word n of an expansion, "B0 B1 B2 B3": column n mod 4 of K[n div 4].
 std::string word(const RoundKeyArray& roundKeys, int n) {
-  std::string text;
-  for (int i = 0; i < 4; ++i) {
-    char digits[4];
-    std::snprintf(digits, sizeof digits, "%02X ", roundKeys[n / 4][i][n % 4]);
-    text += digits;
-  }
-  text.pop_back();
-  return text;
-}
-
-// The text of the screen at (x, y), as long as the text expected there.
-std::string textAt(const screens::Screen& screen, int x, int y, const std::string& expected) {
-  return screen.textAt(x, y, static_cast<int>(expected.size()));
+  return shown(tutorial::wordOf(roundKeys, n));
 }
 
 // ---------------------------------------------------------------------------
@@ -116,29 +90,18 @@ std::string keyDigits(const Example& example) {
   return digits;
 }
 
-// A whole run with Enter at every pause, made once per test program.
+// The whole run with Enter at every pause.
 const screens::RunResult& runOf(const Example& example) {
-  static std::map<std::string, screens::RunResult> runs;
-  const auto found = runs.find(example.name);
-  if (found != runs.end()) {
-    return found->second;
-  }
-  screens::Options options = tutorial::options();
-  options.arguments = {"--key", keyDigits(example)};
+  std::vector<std::string> arguments = {"--key", keyDigits(example)};
   if (example.plaintext != nullptr) {
-    options.arguments.push_back("--plaintext");
-    options.arguments.push_back(shown(*example.plaintext));
+    arguments.push_back("--plaintext");
+    arguments.push_back(shown(*example.plaintext));
   }
-  screens::Session session;
-  screens::RunResult run;
-  if (session.start(options)) {
-    run = screens::runToEnd(session);
-  }
-  return runs.emplace(example.name, run).first->second;
+  return tutorial::runOf(arguments);
 }
 
 const screens::Screen& atPause(const Example& example, int pause) {
-  return runOf(example).screens.at(static_cast<std::size_t>(pause - 1));
+  return tutorial::screenAt(runOf(example), pause);
 }
 
 class KeySizeRun : public testing::TestWithParam<Example> {
@@ -333,21 +296,8 @@ class RunParts : public testing::TestWithParam<Parts> {
   const screens::RunResult& run() const {
     return GetParam().example == nullptr ? tutorial::runWithEnter() : runOf(*GetParam().example);
   }
-  const screens::Screen& at(int pause) const {
-    return run().screens.at(static_cast<std::size_t>(pause - 1));
-  }
+  const screens::Screen& at(int pause) const { return tutorial::screenAt(run(), pause); }
 };
-
-bool hasTextIn(const screens::Screen& screen, int colour) {
-  for (int y = 1; y <= screen.rows(); ++y) {
-    for (int x = 1; x <= screen.columns(); ++x) {
-      if (screen.cell(x, y).character != ' ' && screen.cell(x, y).foreground == colour) {
-        return true;
-      }
-    }
-  }
-  return false;
-}
 
 TEST_P(RunParts, StartAtTheirPauses) {
   const KeySize& size = *GetParam().size;
@@ -480,26 +430,11 @@ class NewScreen : public testing::TestWithParam<GoldenScreen> {};
 
 TEST_P(NewScreen, MatchesItsGolden) {
   const GoldenScreen& golden = GetParam();
-  ASSERT_EQ(runOf(*golden.example).screens.size(),
-            static_cast<std::size_t>(golden.example->size->pauses));
-  EXPECT_TRUE(screens::matchesGolden(atPause(*golden.example, golden.pause), tutorial::kGoldenDir,
-                                     golden.golden));
+  EXPECT_TRUE(tutorial::showsGolden(runOf(*golden.example), golden.example->size->pauses,
+                                    golden.pause, golden.golden));
 }
 
 INSTANTIATE_TEST_SUITE_P(KeySizes, NewScreen, testing::ValuesIn(kGoldenScreens),
-                         [](const auto& info) {
-                           std::string name = info.param.golden;
-                           std::string camel;
-                           bool upper = true;
-                           for (const char c : name) {
-                             if (c == '-') {
-                               upper = true;
-                               continue;
-                             }
-                             camel += upper ? static_cast<char>(std::toupper(c)) : c;
-                             upper = false;
-                           }
-                           return camel;
-                         });
+                         [](const auto& info) { return tutorial::testNameOf(info.param.golden); });
 
 }  // namespace

@@ -4,9 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <string>
+#include <vector>
 
+#include "cipher/block.hpp"
 #include "harness.hpp"
+#include "tests/cipher/fips197.hpp"
 
 namespace tutorial {
 
@@ -94,6 +100,36 @@ enum class Layout { Matrix, ColumnBars };
 // a block on one line: "D4 27 11 ...".
 std::string gridAt(const screens::Screen& screen, Layout layout, int x0, int y0);
 
+// One byte as the screens print it, two upper-case hexadecimal digits: "D4".
+std::string hex(int byte);
+
+// Bytes in their order as the screens print them on one line, "D4 27 11
+// ...": the four of a word, the sixteen of a block.
+template <std::size_t N>
+std::string shown(const std::array<std::uint8_t, N>& bytes) {
+  std::string text;
+  for (const std::uint8_t byte : bytes) {
+    text += (text.empty() ? "" : " ") + hex(byte);
+  }
+  return text;
+}
+
+// A matrix in byte order: column 0 top to bottom, then column 1, ...
+std::string shown(const BlockMatrix& m);
+
+// The sixteen bytes of a block printed on one line, or read back by gridAt,
+// as bytes again.
+fips197::ByteString bytesOf(const std::string& shownBlock);
+
+// Word n of an expansion: column n mod 4 of K[n div 4].
+std::array<std::uint8_t, 4> wordOf(const RoundKeyArray& roundKeys, int n);
+
+// The text of the screen at (x, y), as long as the text expected there.
+std::string textAt(const screens::Screen& screen, int x, int y, const std::string& expected);
+
+// Whether any character of the screen stands in the colour.
+bool hasTextIn(const screens::Screen& screen, int colour);
+
 // A finished whole run: exit status 0, kPauses - 1 prompts and one end prompt
 // at the end, the results with the ciphertext once, and the terminal's pen
 // back at its defaults. output is where the printed text went (the
@@ -103,7 +139,18 @@ std::string gridAt(const screens::Screen& screen, Layout layout, int x0, int y0)
 // Goes through pauses 1 ... pause - 1 with Enter and waits at pause.
 ::testing::AssertionResult walkTo(screens::Session& session, int pause);
 
-// Enter at every pause on the keyboard of an 80 x 25 xterm.
+// A whole run with these arguments and Enter at every pause on the keyboard
+// of an 80 x 25 xterm, made once per test program.
+const screens::RunResult& runOf(const std::vector<std::string>& arguments);
+// The screen of pause n of a run, n = 1 ... its pauses.
+const screens::Screen& screenAt(const screens::RunResult& run, int pause);
+// The screen of pause n of a run of `pauses` pauses against a golden file.
+::testing::AssertionResult showsGolden(const screens::RunResult& run, int pauses, int pause,
+                                       const std::string& golden);
+// A golden file's name as a test's: "aes256-decrypt-01" is Aes256Decrypt01.
+std::string testNameOf(const std::string& golden);
+
+// Enter at every pause, without arguments: runOf({}).
 const screens::RunResult& runWithEnter();
 // Standard input from /dev/null on an 80 x 25 xterm: no pause waits.
 const screens::RunResult& runOnEndedInput();
