@@ -133,4 +133,17 @@ TEST(PublishedBytes, HoweverSpeltGiveTheRunWithoutOptions) {
       << "the terminal received other bytes than in the run without options";
 }
 
+// The runs compared there are two: runOf makes one run per command line,
+// with that command line, and hands the same one back when asked again.
+TEST(Runs, AreMadeOncePerCommandLineAndKeptApart) {
+  const std::vector<std::string> keyGiven = {"--key", "2b7e1516 28aed2a6 abf71588 09cf4f3c"};
+  const screens::RunResult& plain = tutorial::runWithEnter();
+  const screens::RunResult& given = tutorial::runOf(keyGiven);
+  EXPECT_EQ(&tutorial::runOf(keyGiven), &given);
+  EXPECT_EQ(&tutorial::runOf({}), &plain);
+  const std::string key = "  K  =  2B7E151628AED2A6ABF7158809CF4F3C.";
+  EXPECT_EQ(screens::occurrences(screens::printedText(given.transcript), key), 1);
+  EXPECT_EQ(screens::occurrences(screens::printedText(plain.transcript), key), 0);
+}
+
 }  // namespace
