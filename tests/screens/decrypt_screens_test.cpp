@@ -19,7 +19,6 @@ namespace {
 
 using tutorial::bytesOf;
 using tutorial::gridAt;
-using tutorial::hasTextIn;
 using tutorial::hex;
 using tutorial::KeySize;
 using tutorial::Layout;
@@ -425,39 +424,7 @@ TEST_P(InverseCipherRun, EnciphersThePlaintextBackToTheCiphertext) {
 class DecipheringRunParts : public testing::TestWithParam<Deciphering> {};
 
 TEST_P(DecipheringRunParts, StartAtTheirPauses) {
-  const Deciphering& d = GetParam();
-  const KeySize& size = *d.size;
-  const screens::RunResult& run = runOf(d);
-  ASSERT_EQ(run.screens.size(), static_cast<std::size_t>(size.pauses));
-  EXPECT_EQ(screens::describeStatus(run.status), "exit 0");
-  EXPECT_EQ(screens::movesOutside(run.transcript, 80, 25), "");
-  const std::string printed = screens::printedText(run.transcript);
-  EXPECT_EQ(screens::occurrences(printed, tutorial::kPrompt), size.pauses - 1);
-  EXPECT_EQ(screens::occurrences(printed, tutorial::kEndPrompt), 1);
-  for (int pause = 1; pause < size.pauses; ++pause) {
-    EXPECT_EQ(atPause(d, pause).textAt(tutorial::kPromptColumn, tutorial::kPromptRow, 15),
-              tutorial::kPrompt)
-        << "pause " << pause << "\n"
-        << atPause(d, pause).dump();
-    EXPECT_EQ(hasTextIn(atPause(d, pause), tutorial::kBrightGreen),
-              pause >= size.keySchedule && pause < size.initialKeyAddition)
-        << "pause " << pause << ": green on the key schedule's screens only";
-    if (pause >= size.initialKeyAddition) {
-      EXPECT_TRUE(hasTextIn(atPause(d, pause), tutorial::kBrightYellow))
-          << "pause " << pause << ": the walk in the encryption's yellow";
-    }
-  }
-  EXPECT_NE(atPause(d, size.keySchedule).row(2).find("1)  Key schedule"), std::string::npos);
-  EXPECT_NE(atPause(d, size.initialKeyAddition).row(1).find("START DECRYPTION"), std::string::npos);
-  for (int r = 1; r < size.rounds; ++r) {
-    const std::string header = "Round " + std::to_string(r) + "          INV-SHIFT-ROW ";
-    EXPECT_EQ(textAt(atPause(d, size.firstRound + 5 * (r - 1)), 15, 1, header), header)
-        << "round " << r;
-  }
-  EXPECT_EQ(atPause(d, size.finalRound).textAt(15, 1, 36), "Final Round           INV-SHIFT-ROW ");
-  EXPECT_EQ(atPause(d, size.results).textAt(tutorial::kEndPromptColumn, tutorial::kPromptRow, 18),
-            tutorial::kEndPrompt);
-  EXPECT_EQ(atPause(d, size.results).textAt(1, 4, 17), "     Plain Text  ");
+  tutorial::expectPartsAtTheirPauses(runOf(GetParam()), *GetParam().size, tutorial::kDeciphering);
 }
 
 INSTANTIATE_TEST_SUITE_P(KeySizes, DecipheringRunParts,

@@ -18,7 +18,6 @@
 namespace {
 
 using tutorial::gridAt;
-using tutorial::hasTextIn;
 using tutorial::KeySize;
 using tutorial::Layout;
 using tutorial::shown;
@@ -296,38 +295,10 @@ class RunParts : public testing::TestWithParam<Parts> {
   const screens::RunResult& run() const {
     return GetParam().example == nullptr ? tutorial::runWithEnter() : runOf(*GetParam().example);
   }
-  const screens::Screen& at(int pause) const { return tutorial::screenAt(run(), pause); }
 };
 
 TEST_P(RunParts, StartAtTheirPauses) {
-  const KeySize& size = *GetParam().size;
-  ASSERT_EQ(run().screens.size(), static_cast<std::size_t>(size.pauses));
-  EXPECT_EQ(screens::describeStatus(run().status), "exit 0");
-  EXPECT_EQ(screens::movesOutside(run().transcript, 80, 25), "");
-  const std::string printed = screens::printedText(run().transcript);
-  EXPECT_EQ(screens::occurrences(printed, tutorial::kPrompt), size.pauses - 1);
-  EXPECT_EQ(screens::occurrences(printed, tutorial::kEndPrompt), 1);
-  for (int pause = 1; pause < size.pauses; ++pause) {
-    EXPECT_EQ(at(pause).textAt(tutorial::kPromptColumn, tutorial::kPromptRow, 15),
-              tutorial::kPrompt)
-        << "pause " << pause << "\n"
-        << at(pause).dump();
-    EXPECT_EQ(hasTextIn(at(pause), tutorial::kBrightGreen),
-              pause >= size.keySchedule && pause < size.initialKeyAddition)
-        << "pause " << pause << ": green on the key schedule's screens only";
-  }
-
-  EXPECT_NE(at(1).row(2).find("Algorithm AES(Rijndael)"), std::string::npos);
-  EXPECT_NE(at(size.keySchedule).row(2).find("1)  Key schedule"), std::string::npos);
-  EXPECT_NE(at(size.initialKeyAddition).row(1).find("START ENCRYPTION"), std::string::npos);
-  for (int r = 1; r < size.rounds; ++r) {
-    const std::string header = "Round " + std::to_string(r) + "          BYTE-SUBSTITUTION ";
-    EXPECT_EQ(textAt(at(size.firstRound + 5 * (r - 1)), 15, 1, header), header) << "round " << r;
-  }
-  EXPECT_EQ(at(size.finalRound).textAt(15, 1, 40), "Final Round           BYTE-SUBSTITUTION ");
-  EXPECT_EQ(at(size.results).textAt(tutorial::kEndPromptColumn, tutorial::kPromptRow, 18),
-            tutorial::kEndPrompt);
-  EXPECT_EQ(at(size.results).textAt(1, 4, 17), "    Cipher Text  ");
+  tutorial::expectPartsAtTheirPauses(run(), *GetParam().size, tutorial::kEnciphering);
 }
 
 INSTANTIATE_TEST_SUITE_P(KeySizes, RunParts,

@@ -92,6 +92,39 @@ bool hasTextIn(const screens::Screen& screen, int colour) {
   return false;
 }
 
+void expectPartsAtTheirPauses(const screens::RunResult& run, const KeySize& size,
+                              const Direction& direction) {
+  ASSERT_EQ(run.screens.size(), static_cast<std::size_t>(size.pauses));
+  EXPECT_EQ(screens::describeStatus(run.status), "exit 0");
+  EXPECT_EQ(screens::movesOutside(run.transcript, 80, 25), "");
+  const std::string printed = screens::printedText(run.transcript);
+  EXPECT_EQ(screens::occurrences(printed, kPrompt), size.pauses - 1);
+  EXPECT_EQ(screens::occurrences(printed, kEndPrompt), 1);
+  const auto at = [&](int pause) -> const screens::Screen& { return screenAt(run, pause); };
+  for (int pause = 1; pause < size.pauses; ++pause) {
+    EXPECT_EQ(at(pause).textAt(kPromptColumn, kPromptRow, 15), kPrompt) << "pause " << pause << "\n"
+                                                                        << at(pause).dump();
+    EXPECT_EQ(hasTextIn(at(pause), kBrightGreen),
+              pause >= size.keySchedule && pause < size.initialKeyAddition)
+        << "pause " << pause << ": green on the key schedule's screens only";
+    if (pause >= size.initialKeyAddition) {
+      EXPECT_TRUE(hasTextIn(at(pause), kBrightYellow))
+          << "pause " << pause << ": the walk in the encryption's yellow";
+    }
+  }
+  EXPECT_NE(at(1).row(2).find("Algorithm AES(Rijndael)"), std::string::npos);
+  EXPECT_NE(at(size.keySchedule).row(2).find("1)  Key schedule"), std::string::npos);
+  EXPECT_NE(at(size.initialKeyAddition).row(1).find(direction.walkStarts), std::string::npos);
+  for (int r = 1; r < size.rounds; ++r) {
+    const std::string title = "Round " + std::to_string(r) + "          " + direction.firstStep;
+    EXPECT_EQ(textAt(at(size.firstRound + 5 * (r - 1)), 15, 1, title), title) << "round " << r;
+  }
+  const std::string finalTitle = std::string("Final Round           ") + direction.firstStep;
+  EXPECT_EQ(textAt(at(size.finalRound), 15, 1, finalTitle), finalTitle);
+  EXPECT_EQ(at(size.results).textAt(kEndPromptColumn, kPromptRow, 18), kEndPrompt);
+  EXPECT_EQ(textAt(at(size.results), 1, 4, direction.resultsRow4), direction.resultsRow4);
+}
+
 ::testing::AssertionResult completed(int status, const std::string& output, bool penIsDefault) {
   std::string why;
   if (screens::describeStatus(status) != "exit 0") {

@@ -130,6 +130,25 @@ std::string textAt(const screens::Screen& screen, int x, int y, const std::strin
 // Whether any character of the screen stands in the colour.
 bool hasTextIn(const screens::Screen& screen, int colour);
 
+// What tells the parts of a run in each direction: the first screen of the
+// walk's row 1, a round's first step after "Round r          " or "Final
+// Round           ", and the start of the results' row 4.
+struct Direction {
+  const char* walkStarts;
+  const char* firstStep;
+  const char* resultsRow4;
+};
+inline const Direction kEnciphering = {"START ENCRYPTION", "BYTE-SUBSTITUTION ",
+                                       "    Cipher Text  "};
+inline const Direction kDeciphering = {"START DECRYPTION", "INV-SHIFT-ROW ", "     Plain Text  "};
+
+// A whole run with Enter at every pause whose parts start at the pauses the
+// size gives: one screen a pause, each within 80 x 25 with its prompt at its
+// place, the key schedule's alone in green, the walk's in yellow, and each
+// part's title where it starts.
+void expectPartsAtTheirPauses(const screens::RunResult& run, const KeySize& size,
+                              const Direction& direction);
+
 // A finished whole run: exit status 0, kPauses - 1 prompts and one end prompt
 // at the end, the results with the ciphertext once, and the terminal's pen
 // back at its defaults. output is where the printed text went (the
