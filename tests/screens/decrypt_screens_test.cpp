@@ -434,15 +434,7 @@ INSTANTIATE_TEST_SUITE_P(KeySizes, DecipheringRunParts,
 // ---------------------------------------------------------------------------
 // The screens new in kind, against their goldens.
 
-struct GoldenScreen {
-  const Deciphering* run;
-  int pause;
-  const char* golden;
-};
-
-void PrintTo(const GoldenScreen& golden, std::ostream* os) {
-  *os << golden.golden;
-}
+using GoldenScreen = tutorial::GoldenScreen<Deciphering>;
 
 const GoldenScreen kGoldenScreens[] = {
     // The published example deciphered: screen 5; the first screen; round
@@ -492,6 +484,6 @@ TEST_P(NewDecipheringScreen, MatchesItsGolden) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Deciphering, NewDecipheringScreen, testing::ValuesIn(kGoldenScreens),
-                         [](const auto& info) { return tutorial::testNameOf(info.param.golden); });
+                         [](const auto& info) { return tutorial::testNameOf(info.param); });
 
 }  // namespace

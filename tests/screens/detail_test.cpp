@@ -469,16 +469,7 @@ INSTANTIATE_TEST_SUITE_P(BothDirections, DetailScreens,
 // ---------------------------------------------------------------------------
 // The screens new with --detail, against their goldens.
 
-struct GoldenScreen {
-  const Expansion* expansion;
-  int pause;
-  const char* golden;
-  const char* testName;
-};
-
-void PrintTo(const GoldenScreen& golden, std::ostream* os) {
-  *os << golden.golden;
-}
+using GoldenScreen = tutorial::GoldenScreen<Expansion>;
 
 const GoldenScreen kGoldenScreens[] = {
     // The first first-word screen of A.1 (W[4]), A.2 (W[6]) and A.3 (W[8]);
@@ -498,12 +489,12 @@ class DetailScreen : public testing::TestWithParam<GoldenScreen> {};
 
 TEST_P(DetailScreen, MatchesItsGolden) {
   const GoldenScreen& golden = GetParam();
-  EXPECT_TRUE(tutorial::showsGolden(runOf(*golden.expansion), golden.expansion->size->pauses,
-                                    golden.pause, golden.golden));
+  EXPECT_TRUE(tutorial::showsGolden(runOf(*golden.run), golden.run->size->pauses, golden.pause,
+                                    golden.golden));
 }
 
 INSTANTIATE_TEST_SUITE_P(Detail, DetailScreen, testing::ValuesIn(kGoldenScreens),
-                         [](const auto& info) { return std::string(info.param.testName); });
+                         [](const auto& info) { return tutorial::testNameOf(info.param); });
 
 // ---------------------------------------------------------------------------
 // The text to a file: with the cursor moves dropped, every added row stands

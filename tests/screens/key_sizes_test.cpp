@@ -349,15 +349,7 @@ INSTANTIATE_TEST_SUITE_P(
 // ---------------------------------------------------------------------------
 // The screens new in kind at each size, against their goldens.
 
-struct GoldenScreen {
-  const Example* example;
-  int pause;
-  const char* golden;
-};
-
-void PrintTo(const GoldenScreen& golden, std::ostream* os) {
-  *os << golden.golden;
-}
+using GoldenScreen = tutorial::GoldenScreen<Example>;
 
 const GoldenScreen kGoldenScreens[] = {
     // AES-192, key 00 ... 17 (FIPS-197, Appendix C.2): the block's layout,
@@ -401,11 +393,11 @@ class NewScreen : public testing::TestWithParam<GoldenScreen> {};
 
 TEST_P(NewScreen, MatchesItsGolden) {
   const GoldenScreen& golden = GetParam();
-  EXPECT_TRUE(tutorial::showsGolden(runOf(*golden.example), golden.example->size->pauses,
-                                    golden.pause, golden.golden));
+  EXPECT_TRUE(tutorial::showsGolden(runOf(*golden.run), golden.run->size->pauses, golden.pause,
+                                    golden.golden));
 }
 
 INSTANTIATE_TEST_SUITE_P(KeySizes, NewScreen, testing::ValuesIn(kGoldenScreens),
-                         [](const auto& info) { return tutorial::testNameOf(info.param.golden); });
+                         [](const auto& info) { return tutorial::testNameOf(info.param); });
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -168,6 +169,27 @@ const screens::Screen& screenAt(const screens::RunResult& run, int pause);
                                        const std::string& golden);
 // A golden file's name as a test's: "aes256-decrypt-01" is Aes256Decrypt01.
 std::string testNameOf(const std::string& golden);
+
+// A screen of a whole run, one of a test's table of runs (each with its
+// KeySize size), at a pause, to match a golden file; its test is named after
+// the golden unless named here.
+template <typename Run>
+struct GoldenScreen {
+  const Run* run;
+  int pause;
+  const char* golden;
+  const char* testName = nullptr;
+};
+
+template <typename Run>
+void PrintTo(const GoldenScreen<Run>& screen, std::ostream* os) {
+  *os << screen.golden;
+}
+
+template <typename Run>
+std::string testNameOf(const GoldenScreen<Run>& screen) {
+  return screen.testName != nullptr ? screen.testName : testNameOf(screen.golden);
+}
 
 // Enter at every pause, without arguments: runOf({}).
 const screens::RunResult& runWithEnter();
