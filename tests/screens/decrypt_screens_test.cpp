@@ -478,9 +478,7 @@ const GoldenScreen kGoldenScreens[] = {
 class NewDecipheringScreen : public testing::TestWithParam<GoldenScreen> {};
 
 TEST_P(NewDecipheringScreen, MatchesItsGolden) {
-  const GoldenScreen& golden = GetParam();
-  EXPECT_TRUE(tutorial::showsGolden(runOf(*golden.run), golden.run->size->pauses, golden.pause,
-                                    golden.golden));
+  EXPECT_TRUE(tutorial::showsGolden(GetParam()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Deciphering, NewDecipheringScreen, testing::ValuesIn(kGoldenScreens),

@@ -488,9 +488,7 @@ const GoldenScreen kGoldenScreens[] = {
 class DetailScreen : public testing::TestWithParam<GoldenScreen> {};
 
 TEST_P(DetailScreen, MatchesItsGolden) {
-  const GoldenScreen& golden = GetParam();
-  EXPECT_TRUE(tutorial::showsGolden(runOf(*golden.run), golden.run->size->pauses, golden.pause,
-                                    golden.golden));
+  EXPECT_TRUE(tutorial::showsGolden(GetParam()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Detail, DetailScreen, testing::ValuesIn(kGoldenScreens),

@@ -392,9 +392,7 @@ const GoldenScreen kGoldenScreens[] = {
 class NewScreen : public testing::TestWithParam<GoldenScreen> {};
 
 TEST_P(NewScreen, MatchesItsGolden) {
-  const GoldenScreen& golden = GetParam();
-  EXPECT_TRUE(tutorial::showsGolden(runOf(*golden.run), golden.run->size->pauses, golden.pause,
-                                    golden.golden));
+  EXPECT_TRUE(tutorial::showsGolden(GetParam()));
 }
 
 INSTANTIATE_TEST_SUITE_P(KeySizes, NewScreen, testing::ValuesIn(kGoldenScreens),

@@ -186,6 +186,14 @@ void PrintTo(const GoldenScreen<Run>& screen, std::ostream* os) {
   *os << screen.golden;
 }
 
+// The screen against its golden. The run is made by the runOf(const Run&)
+// that stands beside the test's table of runs, which the call finds by the
+// argument's type.
+template <typename Run>
+::testing::AssertionResult showsGolden(const GoldenScreen<Run>& screen) {
+  return showsGolden(runOf(*screen.run), screen.run->size->pauses, screen.pause, screen.golden);
+}
+
 template <typename Run>
 std::string testNameOf(const GoldenScreen<Run>& screen) {
   return screen.testName != nullptr ? screen.testName : testNameOf(screen.golden);
