@@ -1,5 +1,6 @@
-// What every whole run of aes-tutorial comes to, pinned to fixed values, and
-// the runs that the tests only look at, made once per test program.
+// What every whole run of aes-tutorial comes to, pinned to fixed values; the
+// runs that the tests only look at, made once per test program; and how the
+// screen tests read bytes, grids and goldens off them.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -131,9 +132,9 @@ std::string textAt(const screens::Screen& screen, int x, int y, const std::strin
 // Whether any character of the screen stands in the colour.
 bool hasTextIn(const screens::Screen& screen, int colour);
 
-// What tells the parts of a run in each direction: the first screen of the
-// walk's row 1, a round's first step after "Round r          " or "Final
-// Round           ", and the start of the results' row 4.
+// What tells the parts of a run in each direction: what row 1 of the walk's
+// first screen holds, a round's first step after "Round r          " or
+// "Final Round           ", and how the results' row 4 starts.
 struct Direction {
   const char* walkStarts;
   const char* firstStep;
