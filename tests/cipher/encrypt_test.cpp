@@ -1,6 +1,7 @@
 // The quiet encryption against FIPS-197's published ciphertexts, with the
-// published round keys and with keys expanded here, and its record of every
-// state against the appendices' tables.
+// published round keys and with keys expanded here; the typed core (the key
+// expansion, the cipher and both inverse ciphers) on the same known answers;
+// and the cipher's record of every state against the appendices' tables.
 #include "cipher/encrypt.hpp"
 
 #include <gtest/gtest.h>
@@ -35,6 +36,55 @@ TEST_P(QuietEncryption, EnciphersTheDecryptionBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Published, QuietEncryption, testing::ValuesIn(fips197::kKnownAnswers),
+                         [](const testing::TestParamInfo<fips197::KnownAnswer>& info) {
+                           return std::string(info.param.name);
+                         });
+
+// ---- The typed core on the same known answers ---------------------------------
+
+// The key a known answer's round keys were expanded from: their first Nk
+// words, word c as column c.
+KeyMatrix keyOf(const fips197::KnownAnswer& v, KeySize size) {
+  KeyMatrix key{};
+  for (int c = 0; c < keyWords(size); c++) {
+    for (int i = 0; i < 4; i++) {
+      key[i][c] = v.roundKeys[c / 4][i][c % 4];
+    }
+  }
+  return key;
+}
+
+class TypedCore : public testing::TestWithParam<fips197::KnownAnswer> {
+ protected:
+  KeySize size() const { return keySizeForBits(GetParam().keyBits); }
+  RoundKeyArray expanded() const {
+    return roundKeysOf(expandKey(size(), keyOf(GetParam(), size())));
+  }
+};
+
+TEST_P(TypedCore, ExpandsTheKeyToThePublishedRoundKeys) {
+  const RoundKeyArray rk = expanded();
+  for (int r = 0; r <= rounds(size()); r++) {
+    EXPECT_EQ(blocks::show(rk[r]), blocks::show(GetParam().roundKeys[r])) << "K[" << r << "]";
+  }
+}
+
+TEST_P(TypedCore, EnciphersToTheCiphertext) {
+  BlockMatrix a = fips197::toMatrix(GetParam().plaintext);
+  encipher(a, size(), expanded());
+  EXPECT_EQ(blocks::show(a), blocks::show(GetParam().ciphertext));
+}
+
+TEST_P(TypedCore, DeciphersToThePlaintextInBothOrders) {
+  BlockMatrix a = fips197::toMatrix(GetParam().ciphertext);
+  BlockMatrix b = a;
+  decipher(a, size(), expanded());
+  decipherEquivalent(b, size(), expanded());
+  EXPECT_EQ(blocks::show(a), blocks::show(GetParam().plaintext));
+  EXPECT_EQ(blocks::show(b), blocks::show(GetParam().plaintext));
+}
+
+INSTANTIATE_TEST_SUITE_P(Published, TypedCore, testing::ValuesIn(fips197::kKnownAnswers),
                          [](const testing::TestParamInfo<fips197::KnownAnswer>& info) {
                            return std::string(info.param.name);
                          });

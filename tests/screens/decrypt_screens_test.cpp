@@ -4,11 +4,9 @@
 // parts of a deciphering run start; and the goldens of the new screens.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -19,56 +17,17 @@
 
 namespace {
 
+using tutorial::bytesOf;
 using tutorial::gridAt;
+using tutorial::hex;
 using tutorial::KeySize;
 using tutorial::Layout;
-
-std::string hexByte(int byte) {
-  char digits[4];
-  std::snprintf(digits, sizeof digits, "%02X", byte);
-  return digits;
-}
-
-// Sixteen bytes in byte order as the screens print them: "D4 27 11 ...".
-std::string shown(const fips197::ByteString& bytes) {
-  std::string text;
-  for (const std::uint8_t byte : bytes) {
-    text += hexByte(byte) + " ";
-  }
-  text.pop_back();
-  return text;
-}
-
-// A round key in byte order.
-std::string shownKey(const BlockMatrix& k) {
-  fips197::ByteString bytes{};
-  for (int n = 0; n < 16; ++n) {
-    bytes[static_cast<std::size_t>(n)] = k[n % 4][n / 4];
-  }
-  return shown(bytes);
-}
-
-// A grid read back by gridAt, as bytes.
-fips197::ByteString bytesOf(const std::string& grid) {
-  fips197::ByteString bytes{};
-  for (std::size_t n = 0; n < 16; ++n) {
-    bytes[n] = static_cast<std::uint8_t>(std::stoi(grid.substr(3 * n, 2), nullptr, 16));
-  }
-  return bytes;
-}
+using tutorial::shown;
+using tutorial::textAt;
 
 // The byte at row j, column i of a block in byte order.
 std::uint8_t at(const fips197::ByteString& bytes, int j, int i) {
   return bytes[static_cast<std::size_t>(4 * i + j)];
-}
-
-int inverseBySearch(int a) {
-  for (int b = 1; b < 256; ++b) {
-    if (slowMul(static_cast<std::uint8_t>(a), static_cast<std::uint8_t>(b)) == 1) {
-      return b;
-    }
-  }
-  return 0;
 }
 
 // ---------------------------------------------------------------------------
@@ -144,28 +103,18 @@ const Deciphering kKeyGiven = {"KeyGiven",
                                nullptr,
                                {}};
 
-// A whole run with Enter at every pause, made once per test program.
+// The whole run with Enter at every pause.
 const screens::RunResult& runOf(const Deciphering& d) {
-  static std::map<std::string, screens::RunResult> runs;
-  const auto found = runs.find(d.name);
-  if (found != runs.end()) {
-    return found->second;
-  }
-  screens::Options options = tutorial::options();
+  std::vector<std::string> arguments;
   if (d.key != nullptr) {
-    options.arguments = {"--key", d.key};
+    arguments = {"--key", d.key};
   }
-  options.arguments.push_back("--ciphertext=" + shown(d.ciphertext));
-  screens::Session session;
-  screens::RunResult run;
-  if (session.start(options)) {
-    run = screens::runToEnd(session);
-  }
-  return runs.emplace(d.name, run).first->second;
+  arguments.push_back("--ciphertext=" + shown(d.ciphertext));
+  return tutorial::runOf(arguments);
 }
 
 const screens::Screen& atPause(const Deciphering& d, int pause) {
-  return runOf(d).screens.at(static_cast<std::size_t>(pause - 1));
+  return tutorial::screenAt(runOf(d), pause);
 }
 
 // Screen s of the inverse cipher walk, s = 1 ... 5 Nr - 1.
@@ -199,10 +148,6 @@ FinalRound finalScreens(const Deciphering& d) {
   return {walkScreen(d, last - 2), walkScreen(d, last - 1), walkScreen(d, last)};
 }
 
-std::string textAt(const screens::Screen& screen, int x, int y, const std::string& expected) {
-  return screen.textAt(x, y, static_cast<int>(expected.size()));
-}
-
 class InverseCipherRun : public testing::TestWithParam<Deciphering> {
  protected:
   void SetUp() override {
@@ -222,7 +167,7 @@ TEST_P(InverseCipherRun, ShowsEveryRoundOfTheStandardsTable) {
   const screens::Screen& initial = walkScreen(d, 1);
   EXPECT_EQ(initial.textAt(1, 1, 47), "                 2)            START DECRYPTION");
   EXPECT_EQ(gridAt(initial, Layout::Matrix, 10, 8), shown(d.ciphertext)) << initial.dump();
-  EXPECT_EQ(gridAt(initial, Layout::Matrix, 35, 8), shownKey(d.roundKeys[Nr])) << initial.dump();
+  EXPECT_EQ(gridAt(initial, Layout::Matrix, 35, 8), shown(d.roundKeys[Nr])) << initial.dump();
   EXPECT_EQ(gridAt(initial, Layout::Matrix, 56, 8), shown(v[0].istart)) << initial.dump();
 
   for (int r = 1; r < Nr; ++r) {
@@ -320,7 +265,7 @@ TEST_P(InverseCipherRun, UndoesTheLinearMapBeforeInverting) {
     fips197::ByteString inverted{};
     for (std::size_t n = 0; n < 16; ++n) {
       mapped[n] = static_cast<std::uint8_t>(inverseAffine(shifted[n]));
-      inverted[n] = static_cast<std::uint8_t>(inverseBySearch(mapped[n]));
+      inverted[n] = static_cast<std::uint8_t>(slowInverse(mapped[n]));
     }
     const std::string linear = "Inverse Linear Transformation LT^-1 ";
     EXPECT_EQ(textAt(s.linearMap, 15, 1, linear), linear) << s.linearMap.dump();
@@ -387,13 +332,13 @@ TEST_P(InverseCipherRun, WorksTheInverseLinearMapOfEntryThreeThreeBitByBit) {
     EXPECT_EQ(e.in, at(shifted, 3, 3)) << s.linearMap.dump();
     EXPECT_EQ(e.constant, 0x05) << s.linearMap.dump();
     const int out = times(e.matrix, e.in) ^ e.constant;
-    EXPECT_EQ(s.linearMap.textAt(60, 11, 2), hexByte(out)) << s.linearMap.dump();
+    EXPECT_EQ(s.linearMap.textAt(60, 11, 2), hex(out)) << s.linearMap.dump();
     EXPECT_EQ(s.linearMap.textAt(59, 11, 5), "|" + s.linearMap.textAt(60, 11, 2) + " |");
     // The entry and its result named above the equation, and the result's
     // bits, x0 first, below it.
     const std::string named =
-        "Here is the calculation for the entry (3,3), LT^-1(B[3,3]) = LT^-1(" + hexByte(e.in) +
-        ") = " + hexByte(out);
+        "Here is the calculation for the entry (3,3), LT^-1(B[3,3]) = LT^-1(" + hex(e.in) +
+        ") = " + hex(out);
     EXPECT_EQ(s.linearMap.row(3), named + std::string(80 - named.size(), ' '))
         << s.linearMap.dump();
     std::string bits = " x0..x7 =";
@@ -414,8 +359,7 @@ TEST_P(InverseCipherRun, AddsTheRoundKeysLastFirst) {
         r < Nr ? roundScreens(d, r).keyAddition : finalScreens(d).keyAddition;
     const std::string name = "K[" + std::to_string(Nr - r) + "][j,i]";
     EXPECT_EQ(textAt(screen, 38, 3, name), name) << screen.dump();
-    EXPECT_EQ(gridAt(screen, Layout::Matrix, 35, 5), shownKey(d.roundKeys[Nr - r]))
-        << screen.dump();
+    EXPECT_EQ(gridAt(screen, Layout::Matrix, 35, 5), shown(d.roundKeys[Nr - r])) << screen.dump();
     fips197::ByteString sum = bytesOf(gridAt(screen, Layout::Matrix, 10, 5));
     for (std::size_t n = 0; n < 16; ++n) {
       sum[n] ^= d.roundKeys[static_cast<std::size_t>(Nr - r)][n % 4][n / 4];
@@ -441,12 +385,12 @@ TEST_P(InverseCipherRun, WorksEntryZeroZeroOutWithTheCoefficientsOfDx) {
     for (int j = 0; j < 4; ++j) {
       const int product = slowMul(kCoefficients[j], at(in, j, 0));
       sum ^= product;
-      terms += (j == 0 ? "" : " XOR ") + hexByte(kCoefficients[j]) + "*" + hexByte(at(in, j, 0));
-      products += (j == 0 ? "   " : " XOR    ") + hexByte(product);
+      terms += (j == 0 ? "" : " XOR ") + hex(kCoefficients[j]) + "*" + hex(at(in, j, 0));
+      products += (j == 0 ? "   " : " XOR    ") + hex(product);
     }
     terms += "   (column 0, rows 0 to 3)";
     products += "   (products in GF(2^8))";
-    const std::string total = "             =    " + hexByte(sum);
+    const std::string total = "             =    " + hex(sum);
     EXPECT_EQ(textAt(screen, 1, 13, terms), terms) << screen.dump();
     EXPECT_EQ(textAt(screen, 1, 14, products), products) << screen.dump();
     EXPECT_EQ(textAt(screen, 1, 15, total), total) << screen.dump();
@@ -479,51 +423,8 @@ TEST_P(InverseCipherRun, EnciphersThePlaintextBackToTheCiphertext) {
 
 class DecipheringRunParts : public testing::TestWithParam<Deciphering> {};
 
-bool hasTextIn(const screens::Screen& screen, int colour) {
-  for (int y = 1; y <= screen.rows(); ++y) {
-    for (int x = 1; x <= screen.columns(); ++x) {
-      if (screen.cell(x, y).character != ' ' && screen.cell(x, y).foreground == colour) {
-        return true;
-      }
-    }
-  }
-  return false;
-}
-
 TEST_P(DecipheringRunParts, StartAtTheirPauses) {
-  const Deciphering& d = GetParam();
-  const KeySize& size = *d.size;
-  const screens::RunResult& run = runOf(d);
-  ASSERT_EQ(run.screens.size(), static_cast<std::size_t>(size.pauses));
-  EXPECT_EQ(screens::describeStatus(run.status), "exit 0");
-  EXPECT_EQ(screens::movesOutside(run.transcript, 80, 25), "");
-  const std::string printed = screens::printedText(run.transcript);
-  EXPECT_EQ(screens::occurrences(printed, tutorial::kPrompt), size.pauses - 1);
-  EXPECT_EQ(screens::occurrences(printed, tutorial::kEndPrompt), 1);
-  for (int pause = 1; pause < size.pauses; ++pause) {
-    EXPECT_EQ(atPause(d, pause).textAt(tutorial::kPromptColumn, tutorial::kPromptRow, 15),
-              tutorial::kPrompt)
-        << "pause " << pause << "\n"
-        << atPause(d, pause).dump();
-    EXPECT_EQ(hasTextIn(atPause(d, pause), tutorial::kBrightGreen),
-              pause >= size.keySchedule && pause < size.initialKeyAddition)
-        << "pause " << pause << ": green on the key schedule's screens only";
-    if (pause >= size.initialKeyAddition) {
-      EXPECT_TRUE(hasTextIn(atPause(d, pause), tutorial::kBrightYellow))
-          << "pause " << pause << ": the walk in the encryption's yellow";
-    }
-  }
-  EXPECT_NE(atPause(d, size.keySchedule).row(2).find("1)  Key schedule"), std::string::npos);
-  EXPECT_NE(atPause(d, size.initialKeyAddition).row(1).find("START DECRYPTION"), std::string::npos);
-  for (int r = 1; r < size.rounds; ++r) {
-    const std::string header = "Round " + std::to_string(r) + "          INV-SHIFT-ROW ";
-    EXPECT_EQ(textAt(atPause(d, size.firstRound + 5 * (r - 1)), 15, 1, header), header)
-        << "round " << r;
-  }
-  EXPECT_EQ(atPause(d, size.finalRound).textAt(15, 1, 36), "Final Round           INV-SHIFT-ROW ");
-  EXPECT_EQ(atPause(d, size.results).textAt(tutorial::kEndPromptColumn, tutorial::kPromptRow, 18),
-            tutorial::kEndPrompt);
-  EXPECT_EQ(atPause(d, size.results).textAt(1, 4, 17), "     Plain Text  ");
+  tutorial::expectPartsAtTheirPauses(runOf(GetParam()), *GetParam().size, tutorial::kDeciphering);
 }
 
 INSTANTIATE_TEST_SUITE_P(KeySizes, DecipheringRunParts,
@@ -533,15 +434,7 @@ INSTANTIATE_TEST_SUITE_P(KeySizes, DecipheringRunParts,
 // ---------------------------------------------------------------------------
 // The screens new in kind, against their goldens.
 
-struct GoldenScreen {
-  const Deciphering* run;
-  int pause;
-  const char* golden;
-};
-
-void PrintTo(const GoldenScreen& golden, std::ostream* os) {
-  *os << golden.golden;
-}
+using GoldenScreen = tutorial::GoldenScreen<Deciphering>;
 
 const GoldenScreen kGoldenScreens[] = {
     // The published example deciphered: screen 5; the first screen; round
@@ -585,25 +478,10 @@ const GoldenScreen kGoldenScreens[] = {
 class NewDecipheringScreen : public testing::TestWithParam<GoldenScreen> {};
 
 TEST_P(NewDecipheringScreen, MatchesItsGolden) {
-  const GoldenScreen& golden = GetParam();
-  ASSERT_EQ(runOf(*golden.run).screens.size(), static_cast<std::size_t>(golden.run->size->pauses));
-  EXPECT_TRUE(screens::matchesGolden(atPause(*golden.run, golden.pause), tutorial::kGoldenDir,
-                                     golden.golden));
+  EXPECT_TRUE(tutorial::showsGolden(GetParam()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Deciphering, NewDecipheringScreen, testing::ValuesIn(kGoldenScreens),
-                         [](const auto& info) {
-                           std::string camel;
-                           bool upper = true;
-                           for (const char c : std::string(info.param.golden)) {
-                             if (c == '-') {
-                               upper = true;
-                               continue;
-                             }
-                             camel += upper ? static_cast<char>(std::toupper(c)) : c;
-                             upper = false;
-                           }
-                           return camel;
-                         });
+                         [](const auto& info) { return tutorial::testNameOf(info.param); });
 
 }  // namespace

@@ -23,22 +23,14 @@
 
 namespace {
 
+using tutorial::hex;
 using tutorial::KeySize;
+using tutorial::shown;
 
 // ---------------------------------------------------------------------------
 // Test-side arithmetic and text, independent of the program's.
 
 using Word = std::array<std::uint8_t, 4>;
-
-std::string hex(std::uint8_t b) {
-  char digits[3];
-  std::snprintf(digits, sizeof digits, "%02X", b);
-  return digits;
-}
-
-std::string shown(const Word& w) {
-  return hex(w[0]) + " " + hex(w[1]) + " " + hex(w[2]) + " " + hex(w[3]);
-}
 
 std::string bitsOf(std::uint8_t b) {
   std::string bits;
@@ -77,10 +69,8 @@ void PrintTo(const Expansion& expansion, std::ostream* os) {
   *os << expansion.name;
 }
 
-// Word n of the expansion: column n mod 4 of K[n div 4].
 Word word(const Expansion& expansion, int n) {
-  const BlockMatrix& k = expansion.roundKeys[static_cast<std::size_t>(n / 4)];
-  return {k[0][n % 4], k[1][n % 4], k[2][n % 4], k[3][n % 4]};
+  return tutorial::wordOf(expansion.roundKeys, n);
 }
 
 const Expansion kAppendixA1 = {"Fips197AppendixA1",
@@ -118,25 +108,14 @@ const Expansion kAppendixC1Deciphered = {
     {"--key", "000102030405060708090a0b0c0d0e0f", "--ciphertext",
      "69c4e0d8 6a7b0430 d8cdb780 70b4c55a", "--detail"}};
 
-// A whole run with Enter at every pause, made once per test program.
+// The whole run with Enter at every pause, which must pause once a screen.
 const screens::RunResult& runOf(const Expansion& expansion) {
-  static std::map<std::string, screens::RunResult> runs;
-  const auto found = runs.find(expansion.name);
-  if (found != runs.end()) {
-    return found->second;
-  }
-  screens::Options options = tutorial::options();
-  options.arguments = expansion.arguments;
-  screens::Session session;
-  screens::RunResult run;
-  if (session.start(options)) {
-    run = screens::runToEnd(session);
-  }
+  const screens::RunResult& run = tutorial::runOf(expansion.arguments);
   if (run.screens.size() != static_cast<std::size_t>(expansion.size->pauses)) {
     ADD_FAILURE() << expansion.name << ": " << run.screens.size() << " pauses, not "
                   << expansion.size->pauses;
   }
-  return runs.emplace(expansion.name, run).first->second;
+  return run;
 }
 
 const screens::Screen& atPause(const Expansion& expansion, int pause) {
@@ -223,7 +202,7 @@ const AppendixRow kAppendixRows[] = {
     {"AfterRotWord",
      [](const Expansion& e, int i) {
        const Word temp = word(e, i - 1);
-       return Row{"After RotWord()", shown({temp[1], temp[2], temp[3], temp[0]})};
+       return Row{"After RotWord()", shown(Word{temp[1], temp[2], temp[3], temp[0]})};
      }},
     {"AfterSubWord",
      [](const Expansion& e, int i) {
@@ -490,16 +469,7 @@ INSTANTIATE_TEST_SUITE_P(BothDirections, DetailScreens,
 // ---------------------------------------------------------------------------
 // The screens new with --detail, against their goldens.
 
-struct GoldenScreen {
-  const Expansion* expansion;
-  int pause;
-  const char* golden;
-  const char* testName;
-};
-
-void PrintTo(const GoldenScreen& golden, std::ostream* os) {
-  *os << golden.golden;
-}
+using GoldenScreen = tutorial::GoldenScreen<Expansion>;
 
 const GoldenScreen kGoldenScreens[] = {
     // The first first-word screen of A.1 (W[4]), A.2 (W[6]) and A.3 (W[8]);
@@ -518,13 +488,11 @@ const GoldenScreen kGoldenScreens[] = {
 class DetailScreen : public testing::TestWithParam<GoldenScreen> {};
 
 TEST_P(DetailScreen, MatchesItsGolden) {
-  const GoldenScreen& golden = GetParam();
-  EXPECT_TRUE(screens::matchesGolden(atPause(*golden.expansion, golden.pause), tutorial::kGoldenDir,
-                                     golden.golden));
+  EXPECT_TRUE(tutorial::showsGolden(GetParam()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Detail, DetailScreen, testing::ValuesIn(kGoldenScreens),
-                         [](const auto& info) { return std::string(info.param.testName); });
+                         [](const auto& info) { return tutorial::testNameOf(info.param); });
 
 // ---------------------------------------------------------------------------
 // The text to a file: with the cursor moves dropped, every added row stands

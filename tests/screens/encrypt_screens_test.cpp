@@ -3,14 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
-#include <sstream>
 #include <string>
-#include <vector>
 
 #include "harness.hpp"
 #include "tutorial.hpp"
 
 namespace {
+
+using tutorial::gridAt;
+using tutorial::Layout;
 
 constexpr int kPausesBeforeStage = tutorial::kIntroScreens + tutorial::kKeySchedScreens;
 
@@ -31,11 +32,6 @@ class EncryptScreens : public testing::Test {
 // values are those of this example, key and plaintext 00 01 ... 0F: the
 // round keys of FIPS-197, Appendix C.1, and the intermediate values
 // published with the Rijndael test vectors.
-
-enum class Layout {
-  Matrix,      // entry [j][i] at (x0 + 4 i, y0 + 2 j)
-  ColumnBars,  // "| XX |" strips: entry [j][i] at (x0 + 5 i + 2, y0 + 2 j)
-};
 
 struct ExpectedGrid {
   int screen;  // 1 ... 49 within the stage
@@ -85,37 +81,6 @@ const ExpectedGrid kExpectedGrids[] = {
     {49, "ciphertext", Layout::Matrix, 56, 5, tutorial::kCiphertext.c_str()},
 };
 
-std::vector<std::string> bytesOf(const char* text) {
-  std::istringstream in(text);
-  std::vector<std::string> bytes;
-  for (std::string byte; in >> byte;) {
-    bytes.push_back(byte);
-  }
-  return bytes;
-}
-
-// Compares a grid on the screen with sixteen bytes in byte order.
-::testing::AssertionResult showsGrid(const screens::Screen& screen, Layout layout, int x0, int y0,
-                                     const char* bytes) {
-  const std::vector<std::string> expected = bytesOf(bytes);
-  if (expected.size() != 16) {
-    return ::testing::AssertionFailure() << "not sixteen bytes: " << bytes;
-  }
-  const int step = layout == Layout::Matrix ? 4 : 5;
-  const int offset = layout == Layout::Matrix ? 0 : 2;
-  for (int n = 0; n < 16; ++n) {
-    const int x = x0 + step * (n / 4) + offset;
-    const int y = y0 + 2 * (n % 4);
-    const std::string actual = screen.textAt(x, y, 2);
-    if (actual != expected[n]) {
-      return ::testing::AssertionFailure() << "byte " << n << " at (" << x << ", " << y << ") is "
-                                           << actual << ", not " << expected[n] << "\n"
-                                           << screen.dump();
-    }
-  }
-  return ::testing::AssertionSuccess();
-}
-
 void PrintTo(const ExpectedGrid& grid, std::ostream* os) {
   *os << "screen " << grid.screen << ", " << grid.what;
 }
@@ -124,7 +89,8 @@ class EncryptGrid : public EncryptScreens, public testing::WithParamInterface<Ex
 
 TEST_P(EncryptGrid, ShowsItsBytes) {
   const ExpectedGrid& grid = GetParam();
-  EXPECT_TRUE(showsGrid(stageScreen(grid.screen), grid.layout, grid.x0, grid.y0, grid.bytes));
+  const screens::Screen& screen = stageScreen(grid.screen);
+  EXPECT_EQ(gridAt(screen, grid.layout, grid.x0, grid.y0), grid.bytes) << screen.dump();
 }
 
 INSTANTIATE_TEST_SUITE_P(Stage, EncryptGrid, testing::ValuesIn(kExpectedGrids));
@@ -160,7 +126,7 @@ class EncryptPartialResult : public EncryptScreens,
 TEST_P(EncryptPartialResult, ShowsOnItsKeyAdditionScreen) {
   const PartialResult& result = GetParam();
   const screens::Screen& screen = stageScreen(6 + 5 * (result.round - 1));
-  EXPECT_TRUE(showsGrid(screen, Layout::Matrix, 56, 5, result.bytes));
+  EXPECT_EQ(gridAt(screen, Layout::Matrix, 56, 5), result.bytes) << screen.dump();
   // From column 6, and nothing else on the row.
   std::string row = "     CT[" + std::to_string(result.round) + "] =   " + result.bytes + " ";
   row.resize(80, ' ');

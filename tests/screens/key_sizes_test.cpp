@@ -5,7 +5,6 @@
 // at these sizes.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <cstddef>
 #include <cstdio>
 #include <map>
@@ -21,38 +20,12 @@ namespace {
 using tutorial::gridAt;
 using tutorial::KeySize;
 using tutorial::Layout;
-
-// Sixteen bytes in byte order as the screens print them: "D4 27 11 ...".
-std::string shown(const BlockMatrix& m) {
-  std::string text;
-  for (int n = 0; n < 16; ++n) {
-    char digits[4];
-    std::snprintf(digits, sizeof digits, "%02X ", m[n % 4][n / 4]);
-    text += digits;
-  }
-  text.pop_back();
-  return text;
-}
-
-std::string shown(const fips197::ByteString& bytes) {
-  return shown(fips197::toMatrix(bytes));
-}
+using tutorial::shown;
+using tutorial::textAt;
 
 // Word n of an expansion, "B0 B1 B2 B3": column n mod 4 of K[n div 4].
 std::string word(const RoundKeyArray& roundKeys, int n) {
-  std::string text;
-  for (int i = 0; i < 4; ++i) {
-    char digits[4];
-    std::snprintf(digits, sizeof digits, "%02X ", roundKeys[n / 4][i][n % 4]);
-    text += digits;
-  }
-  text.pop_back();
-  return text;
-}
-
-// The text of the screen at (x, y), as long as the text expected there.
-std::string textAt(const screens::Screen& screen, int x, int y, const std::string& expected) {
-  return screen.textAt(x, y, static_cast<int>(expected.size()));
+  return shown(tutorial::wordOf(roundKeys, n));
 }
 
 // ---------------------------------------------------------------------------
@@ -116,29 +89,18 @@ std::string keyDigits(const Example& example) {
   return digits;
 }
 
-// A whole run with Enter at every pause, made once per test program.
+// The whole run with Enter at every pause.
 const screens::RunResult& runOf(const Example& example) {
-  static std::map<std::string, screens::RunResult> runs;
-  const auto found = runs.find(example.name);
-  if (found != runs.end()) {
-    return found->second;
-  }
-  screens::Options options = tutorial::options();
-  options.arguments = {"--key", keyDigits(example)};
+  std::vector<std::string> arguments = {"--key", keyDigits(example)};
   if (example.plaintext != nullptr) {
-    options.arguments.push_back("--plaintext");
-    options.arguments.push_back(shown(*example.plaintext));
+    arguments.push_back("--plaintext");
+    arguments.push_back(shown(*example.plaintext));
   }
-  screens::Session session;
-  screens::RunResult run;
-  if (session.start(options)) {
-    run = screens::runToEnd(session);
-  }
-  return runs.emplace(example.name, run).first->second;
+  return tutorial::runOf(arguments);
 }
 
 const screens::Screen& atPause(const Example& example, int pause) {
-  return runOf(example).screens.at(static_cast<std::size_t>(pause - 1));
+  return tutorial::screenAt(runOf(example), pause);
 }
 
 class KeySizeRun : public testing::TestWithParam<Example> {
@@ -333,51 +295,10 @@ class RunParts : public testing::TestWithParam<Parts> {
   const screens::RunResult& run() const {
     return GetParam().example == nullptr ? tutorial::runWithEnter() : runOf(*GetParam().example);
   }
-  const screens::Screen& at(int pause) const {
-    return run().screens.at(static_cast<std::size_t>(pause - 1));
-  }
 };
 
-bool hasTextIn(const screens::Screen& screen, int colour) {
-  for (int y = 1; y <= screen.rows(); ++y) {
-    for (int x = 1; x <= screen.columns(); ++x) {
-      if (screen.cell(x, y).character != ' ' && screen.cell(x, y).foreground == colour) {
-        return true;
-      }
-    }
-  }
-  return false;
-}
-
 TEST_P(RunParts, StartAtTheirPauses) {
-  const KeySize& size = *GetParam().size;
-  ASSERT_EQ(run().screens.size(), static_cast<std::size_t>(size.pauses));
-  EXPECT_EQ(screens::describeStatus(run().status), "exit 0");
-  EXPECT_EQ(screens::movesOutside(run().transcript, 80, 25), "");
-  const std::string printed = screens::printedText(run().transcript);
-  EXPECT_EQ(screens::occurrences(printed, tutorial::kPrompt), size.pauses - 1);
-  EXPECT_EQ(screens::occurrences(printed, tutorial::kEndPrompt), 1);
-  for (int pause = 1; pause < size.pauses; ++pause) {
-    EXPECT_EQ(at(pause).textAt(tutorial::kPromptColumn, tutorial::kPromptRow, 15),
-              tutorial::kPrompt)
-        << "pause " << pause << "\n"
-        << at(pause).dump();
-    EXPECT_EQ(hasTextIn(at(pause), tutorial::kBrightGreen),
-              pause >= size.keySchedule && pause < size.initialKeyAddition)
-        << "pause " << pause << ": green on the key schedule's screens only";
-  }
-
-  EXPECT_NE(at(1).row(2).find("Algorithm AES(Rijndael)"), std::string::npos);
-  EXPECT_NE(at(size.keySchedule).row(2).find("1)  Key schedule"), std::string::npos);
-  EXPECT_NE(at(size.initialKeyAddition).row(1).find("START ENCRYPTION"), std::string::npos);
-  for (int r = 1; r < size.rounds; ++r) {
-    const std::string header = "Round " + std::to_string(r) + "          BYTE-SUBSTITUTION ";
-    EXPECT_EQ(textAt(at(size.firstRound + 5 * (r - 1)), 15, 1, header), header) << "round " << r;
-  }
-  EXPECT_EQ(at(size.finalRound).textAt(15, 1, 40), "Final Round           BYTE-SUBSTITUTION ");
-  EXPECT_EQ(at(size.results).textAt(tutorial::kEndPromptColumn, tutorial::kPromptRow, 18),
-            tutorial::kEndPrompt);
-  EXPECT_EQ(at(size.results).textAt(1, 4, 17), "    Cipher Text  ");
+  tutorial::expectPartsAtTheirPauses(run(), *GetParam().size, tutorial::kEnciphering);
 }
 
 INSTANTIATE_TEST_SUITE_P(KeySizes, RunParts,
@@ -428,15 +349,7 @@ INSTANTIATE_TEST_SUITE_P(
 // ---------------------------------------------------------------------------
 // The screens new in kind at each size, against their goldens.
 
-struct GoldenScreen {
-  const Example* example;
-  int pause;
-  const char* golden;
-};
-
-void PrintTo(const GoldenScreen& golden, std::ostream* os) {
-  *os << golden.golden;
-}
+using GoldenScreen = tutorial::GoldenScreen<Example>;
 
 const GoldenScreen kGoldenScreens[] = {
     // AES-192, key 00 ... 17 (FIPS-197, Appendix C.2): the block's layout,
@@ -479,27 +392,10 @@ const GoldenScreen kGoldenScreens[] = {
 class NewScreen : public testing::TestWithParam<GoldenScreen> {};
 
 TEST_P(NewScreen, MatchesItsGolden) {
-  const GoldenScreen& golden = GetParam();
-  ASSERT_EQ(runOf(*golden.example).screens.size(),
-            static_cast<std::size_t>(golden.example->size->pauses));
-  EXPECT_TRUE(screens::matchesGolden(atPause(*golden.example, golden.pause), tutorial::kGoldenDir,
-                                     golden.golden));
+  EXPECT_TRUE(tutorial::showsGolden(GetParam()));
 }
 
 INSTANTIATE_TEST_SUITE_P(KeySizes, NewScreen, testing::ValuesIn(kGoldenScreens),
-                         [](const auto& info) {
-                           std::string name = info.param.golden;
-                           std::string camel;
-                           bool upper = true;
-                           for (const char c : name) {
-                             if (c == '-') {
-                               upper = true;
-                               continue;
-                             }
-                             camel += upper ? static_cast<char>(std::toupper(c)) : c;
-                             upper = false;
-                           }
-                           return camel;
-                         });
+                         [](const auto& info) { return tutorial::testNameOf(info.param); });
 
 }  // namespace

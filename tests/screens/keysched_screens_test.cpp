@@ -31,23 +31,11 @@ class KeySchedScreens : public testing::Test {
   }
 };
 
-bool hasTextIn(const screens::Screen& screen, int colour) {
-  for (int y = 1; y <= screen.rows(); ++y) {
-    for (int x = 1; x <= screen.columns(); ++x) {
-      const screens::Cell& cell = screen.cell(x, y);
-      if (cell.character != ' ' && cell.foreground == colour) {
-        return true;
-      }
-    }
-  }
-  return false;
-}
-
 // The green pauses of the run are the 23 in a row after the introduction.
 TEST_F(KeySchedScreens, StagePausesExactlyTwentyThreeTimes) {
   std::vector<int> green;
   for (std::size_t i = 0; i < atPause().size(); ++i) {
-    if (hasTextIn(atPause()[i], tutorial::kBrightGreen)) {
+    if (tutorial::hasTextIn(atPause()[i], tutorial::kBrightGreen)) {
       green.push_back(static_cast<int>(i) + 1);
     }
   }

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -19,47 +18,22 @@ using tutorial::kIntroScreens;
 using tutorial::kKeySchedScreens;
 using tutorial::kPauses;
 using tutorial::Layout;
+using tutorial::shown;
 
 // The command --help offers for Appendix B.
 const std::vector<std::string> kAppendixBArguments = {
     "--key", "2b7e1516 28aed2a6 abf71588 09cf4f3c", "--plaintext",
     "3243f6a8 885a308d 313198a2 e0370734"};
 
-// A whole run with Enter at every pause.
-screens::RunResult runWith(const std::vector<std::string>& arguments) {
-  screens::Options options = tutorial::options();
-  options.arguments = arguments;
-  screens::Session session;
-  if (!session.start(options)) {
-    return {};
-  }
-  return screens::runToEnd(session);
-}
-
-// Made once per test program, as tutorial::runWithEnter() is.
 const screens::RunResult& appendixBRun() {
-  static const screens::RunResult run = runWith(kAppendixBArguments);
-  return run;
-}
-
-// Sixteen bytes in byte order as the screens print them: "D4 27 11 ...".
-std::string shown(const fips197::ByteString& bytes) {
-  std::string text;
-  for (const std::uint8_t byte : bytes) {
-    char digits[4];
-    std::snprintf(digits, sizeof digits, "%02X ", byte);
-    text += digits;
-  }
-  text.pop_back();
-  return text;
+  return tutorial::runOf(kAppendixBArguments);
 }
 
 // ------------------------------------------------ FIPS-197, Appendix B
 
 // Screen n of the encryption, n = 1 ... 49.
 const screens::Screen& encryptionScreen(int n) {
-  return appendixBRun().screens.at(
-      static_cast<std::size_t>(kIntroScreens + kKeySchedScreens + n - 1));
+  return tutorial::screenAt(appendixBRun(), kIntroScreens + kKeySchedScreens + n);
 }
 
 class AppendixB : public ::testing::Test {
@@ -130,10 +104,8 @@ TEST_F(AppendixB, StartsFromTheInputAndEndsWithTheOutput) {
 // Screen 5 with the given bytes, naming Appendix B, and the results:
 // Appendix B's output, and its input deciphered back.
 TEST_F(AppendixB, ScreenFiveAndTheResultsMatchTheirGoldens) {
-  EXPECT_TRUE(screens::matchesGolden(appendixBRun().screens.at(kIntroScreens - 1),
-                                     tutorial::kGoldenDir, "appendix-b-intro-5"));
-  EXPECT_TRUE(screens::matchesGolden(appendixBRun().screens.back(), tutorial::kGoldenDir,
-                                     "appendix-b-results"));
+  EXPECT_TRUE(tutorial::showsGolden(appendixBRun(), kPauses, kIntroScreens, "appendix-b-intro-5"));
+  EXPECT_TRUE(tutorial::showsGolden(appendixBRun(), kPauses, kPauses, "appendix-b-results"));
   const std::string results = screens::printedText(appendixBRun().transcript);
   EXPECT_EQ(screens::occurrences(results,
                                  "    Cipher Text  " + shown(fips197::appendixBCiphertext) + " "),
@@ -149,9 +121,9 @@ TEST_F(AppendixB, ScreenFiveAndTheResultsMatchTheirGoldens) {
 // Lower case, in groups, with tabs and a line break: still the published
 // example, so the very run with no options.
 TEST(PublishedBytes, HoweverSpeltGiveTheRunWithoutOptions) {
-  const screens::RunResult run = runWith({"--key", "000102030405060708090a0b0c0d0e0f",
-                                          "--plaintext=\t00 01 02 03 04 05 06 07\n"
-                                          "08 09 0a 0B 0c 0D 0e 0f "});
+  const screens::RunResult& run = tutorial::runOf({"--key", "000102030405060708090a0b0c0d0e0f",
+                                                   "--plaintext=\t00 01 02 03 04 05 06 07\n"
+                                                   "08 09 0a 0B 0c 0D 0e 0f "});
   ASSERT_EQ(run.screens.size(), kPauses + 0u);
   for (int pause = 1; pause <= kPauses; ++pause) {
     EXPECT_TRUE(tutorial::showsScreen(run.screens[static_cast<std::size_t>(pause - 1)], pause));
@@ -159,6 +131,19 @@ TEST(PublishedBytes, HoweverSpeltGiveTheRunWithoutOptions) {
   EXPECT_TRUE(tutorial::completed(run.status, run.transcript, run.penIsDefault));
   EXPECT_TRUE(run.transcript == tutorial::runWithEnter().transcript)
       << "the terminal received other bytes than in the run without options";
+}
+
+// The runs compared there are two: runOf makes one run per command line,
+// with that command line, and hands the same one back when asked again.
+TEST(Runs, AreMadeOncePerCommandLineAndKeptApart) {
+  const std::vector<std::string> keyGiven = {"--key", "2b7e1516 28aed2a6 abf71588 09cf4f3c"};
+  const screens::RunResult& plain = tutorial::runWithEnter();
+  const screens::RunResult& given = tutorial::runOf(keyGiven);
+  EXPECT_EQ(&tutorial::runOf(keyGiven), &given);
+  EXPECT_EQ(&tutorial::runOf({}), &plain);
+  const std::string key = "  K  =  2B7E151628AED2A6ABF7158809CF4F3C.";
+  EXPECT_EQ(screens::occurrences(screens::printedText(given.transcript), key), 1);
+  EXPECT_EQ(screens::occurrences(screens::printedText(plain.transcript), key), 0);
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
 #include "tutorial.hpp"
 
+#include <cctype>
+#include <cstdio>
+#include <map>
+
 namespace tutorial {
 
 const char* const kGoldenDir = GOLDEN_DIR;
@@ -46,6 +50,81 @@ std::string gridAt(const screens::Screen& screen, Layout layout, int x0, int y0)
   return text;
 }
 
+std::string hex(int byte) {
+  char digits[4];
+  std::snprintf(digits, sizeof digits, "%02X", byte);
+  return digits;
+}
+
+std::string shown(const BlockMatrix& m) {
+  fips197::ByteString bytes{};
+  for (std::size_t n = 0; n < bytes.size(); ++n) {
+    bytes[n] = m[n % 4][n / 4];
+  }
+  return shown(bytes);
+}
+
+fips197::ByteString bytesOf(const std::string& shownBlock) {
+  fips197::ByteString bytes{};
+  for (std::size_t n = 0; n < bytes.size(); ++n) {
+    bytes[n] = static_cast<std::uint8_t>(std::stoi(shownBlock.substr(3 * n, 2), nullptr, 16));
+  }
+  return bytes;
+}
+
+std::array<std::uint8_t, 4> wordOf(const RoundKeyArray& roundKeys, int n) {
+  const BlockMatrix& k = roundKeys[static_cast<std::size_t>(n / 4)];
+  return {k[0][n % 4], k[1][n % 4], k[2][n % 4], k[3][n % 4]};
+}
+
+std::string textAt(const screens::Screen& screen, int x, int y, const std::string& expected) {
+  return screen.textAt(x, y, static_cast<int>(expected.size()));
+}
+
+bool hasTextIn(const screens::Screen& screen, int colour) {
+  for (int y = 1; y <= screen.rows(); ++y) {
+    for (int x = 1; x <= screen.columns(); ++x) {
+      if (screen.cell(x, y).character != ' ' && screen.cell(x, y).foreground == colour) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+void expectPartsAtTheirPauses(const screens::RunResult& run, const KeySize& size,
+                              const Direction& direction) {
+  ASSERT_EQ(run.screens.size(), static_cast<std::size_t>(size.pauses));
+  EXPECT_EQ(screens::describeStatus(run.status), "exit 0");
+  EXPECT_EQ(screens::movesOutside(run.transcript, 80, 25), "");
+  const std::string printed = screens::printedText(run.transcript);
+  EXPECT_EQ(screens::occurrences(printed, kPrompt), size.pauses - 1);
+  EXPECT_EQ(screens::occurrences(printed, kEndPrompt), 1);
+  const auto at = [&](int pause) -> const screens::Screen& { return screenAt(run, pause); };
+  for (int pause = 1; pause < size.pauses; ++pause) {
+    EXPECT_EQ(at(pause).textAt(kPromptColumn, kPromptRow, 15), kPrompt) << "pause " << pause << "\n"
+                                                                        << at(pause).dump();
+    EXPECT_EQ(hasTextIn(at(pause), kBrightGreen),
+              pause >= size.keySchedule && pause < size.initialKeyAddition)
+        << "pause " << pause << ": green on the key schedule's screens only";
+    if (pause >= size.initialKeyAddition) {
+      EXPECT_TRUE(hasTextIn(at(pause), kBrightYellow))
+          << "pause " << pause << ": the walk in the encryption's yellow";
+    }
+  }
+  EXPECT_NE(at(1).row(2).find("Algorithm AES(Rijndael)"), std::string::npos);
+  EXPECT_NE(at(size.keySchedule).row(2).find("1)  Key schedule"), std::string::npos);
+  EXPECT_NE(at(size.initialKeyAddition).row(1).find(direction.walkStarts), std::string::npos);
+  for (int r = 1; r < size.rounds; ++r) {
+    const std::string title = "Round " + std::to_string(r) + "          " + direction.firstStep;
+    EXPECT_EQ(textAt(at(size.firstRound + 5 * (r - 1)), 15, 1, title), title) << "round " << r;
+  }
+  const std::string finalTitle = std::string("Final Round           ") + direction.firstStep;
+  EXPECT_EQ(textAt(at(size.finalRound), 15, 1, finalTitle), finalTitle);
+  EXPECT_EQ(at(size.results).textAt(kEndPromptColumn, kPromptRow, 18), kEndPrompt);
+  EXPECT_EQ(textAt(at(size.results), 1, 4, direction.resultsRow4), direction.resultsRow4);
+}
+
 ::testing::AssertionResult completed(int status, const std::string& output, bool penIsDefault) {
   std::string why;
   if (screens::describeStatus(status) != "exit 0") {
@@ -73,15 +152,51 @@ std::string gridAt(const screens::Screen& screen, Layout layout, int x0, int y0)
   return ::testing::AssertionFailure() << "the run did not complete cleanly:" << why;
 }
 
-const screens::RunResult& runWithEnter() {
-  static const screens::RunResult run = [] {
-    screens::Session session;
-    if (!session.start(options())) {
-      return screens::RunResult{};
+const screens::RunResult& runOf(const std::vector<std::string>& arguments) {
+  static std::map<std::vector<std::string>, screens::RunResult> runs;
+  const auto found = runs.find(arguments);
+  if (found != runs.end()) {
+    return found->second;
+  }
+  screens::Options given = options();
+  given.arguments = arguments;
+  screens::Session session;
+  screens::RunResult run;
+  if (session.start(given)) {
+    run = screens::runToEnd(session);
+  }
+  return runs.emplace(arguments, run).first->second;
+}
+
+const screens::Screen& screenAt(const screens::RunResult& run, int pause) {
+  return run.screens.at(static_cast<std::size_t>(pause - 1));
+}
+
+::testing::AssertionResult showsGolden(const screens::RunResult& run, int pauses, int pause,
+                                       const std::string& golden) {
+  if (run.screens.size() != static_cast<std::size_t>(pauses)) {
+    return ::testing::AssertionFailure()
+           << "the run paused " << run.screens.size() << " times, not " << pauses;
+  }
+  return screens::matchesGolden(screenAt(run, pause), kGoldenDir, golden);
+}
+
+std::string testNameOf(const std::string& golden) {
+  std::string camel;
+  bool upper = true;
+  for (const char c : golden) {
+    if (c == '-') {
+      upper = true;
+      continue;
     }
-    return screens::runToEnd(session);
-  }();
-  return run;
+    camel += upper ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c;
+    upper = false;
+  }
+  return camel;
+}
+
+const screens::RunResult& runWithEnter() {
+  return runOf({});
 }
 
 ::testing::AssertionResult walkTo(screens::Session& session, int pause) {

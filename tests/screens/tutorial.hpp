@@ -1,12 +1,20 @@
-// What every whole run of aes-tutorial comes to, pinned to fixed values, and
-// the runs that the tests only look at, made once per test program.
+// What every whole run of aes-tutorial comes to, pinned to fixed values; the
+// runs that the tests only look at, made once per test program; and how the
+// screen tests read bytes, grids and goldens off them.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <ostream>
 #include <string>
+#include <vector>
 
+#include "cipher/block.hpp"
 #include "harness.hpp"
+#include "tests/cipher/fips197.hpp"
 
 namespace tutorial {
 
@@ -97,6 +105,55 @@ enum class Layout { Matrix, ColumnBars };
 // a block on one line: "D4 27 11 ...".
 std::string gridAt(const screens::Screen& screen, Layout layout, int x0, int y0);
 
+// One byte as the screens print it, two upper-case hexadecimal digits: "D4".
+std::string hex(int byte);
+
+// Bytes in their order as the screens print them on one line, "D4 27 11
+// ...": the four of a word, the sixteen of a block.
+template <std::size_t N>
+std::string shown(const std::array<std::uint8_t, N>& bytes) {
+  std::string text;
+  for (const std::uint8_t byte : bytes) {
+    text += (text.empty() ? "" : " ") + hex(byte);
+  }
+  return text;
+}
+
+// A matrix in byte order: column 0 top to bottom, then column 1, ...
+std::string shown(const BlockMatrix& m);
+
+// The sixteen bytes of a block printed on one line, or read back by gridAt,
+// as bytes again.
+fips197::ByteString bytesOf(const std::string& shownBlock);
+
+// Word n of an expansion: column n mod 4 of K[n div 4].
+std::array<std::uint8_t, 4> wordOf(const RoundKeyArray& roundKeys, int n);
+
+// The text of the screen at (x, y), as long as the text expected there.
+std::string textAt(const screens::Screen& screen, int x, int y, const std::string& expected);
+
+// Whether any character of the screen stands in the colour.
+bool hasTextIn(const screens::Screen& screen, int colour);
+
+// What tells the parts of a run in each direction: what row 1 of the walk's
+// first screen holds, a round's first step after "Round r          " or
+// "Final Round           ", and how the results' row 4 starts.
+struct Direction {
+  const char* walkStarts;
+  const char* firstStep;
+  const char* resultsRow4;
+};
+inline const Direction kEnciphering = {"START ENCRYPTION", "BYTE-SUBSTITUTION ",
+                                       "    Cipher Text  "};
+inline const Direction kDeciphering = {"START DECRYPTION", "INV-SHIFT-ROW ", "     Plain Text  "};
+
+// A whole run with Enter at every pause whose parts start at the pauses the
+// size gives: one screen a pause, each within 80 x 25 with its prompt at its
+// place, the key schedule's alone in green, the walk's in yellow, and each
+// part's title where it starts.
+void expectPartsAtTheirPauses(const screens::RunResult& run, const KeySize& size,
+                              const Direction& direction);
+
 // A finished whole run: exit status 0, kPauses - 1 prompts and one end prompt
 // at the end, the results with the ciphertext once, and the terminal's pen
 // back at its defaults. output is where the printed text went (the
@@ -106,7 +163,47 @@ std::string gridAt(const screens::Screen& screen, Layout layout, int x0, int y0)
 // Goes through pauses 1 ... pause - 1 with Enter and waits at pause.
 ::testing::AssertionResult walkTo(screens::Session& session, int pause);
 
-// Enter at every pause on the keyboard of an 80 x 25 xterm.
+// A whole run with these arguments and Enter at every pause on the keyboard
+// of an 80 x 25 xterm, made once per test program.
+const screens::RunResult& runOf(const std::vector<std::string>& arguments);
+// The screen of pause n of a run, n = 1 ... its pauses.
+const screens::Screen& screenAt(const screens::RunResult& run, int pause);
+// The screen of pause n of a run of `pauses` pauses against a golden file.
+::testing::AssertionResult showsGolden(const screens::RunResult& run, int pauses, int pause,
+                                       const std::string& golden);
+// A golden file's name as a test's: "aes256-decrypt-01" is Aes256Decrypt01.
+std::string testNameOf(const std::string& golden);
+
+// A screen of a whole run, one of a test's table of runs (each with its
+// KeySize size), at a pause, to match a golden file; its test is named after
+// the golden unless named here.
+template <typename Run>
+struct GoldenScreen {
+  const Run* run;
+  int pause;
+  const char* golden;
+  const char* testName = nullptr;
+};
+
+template <typename Run>
+void PrintTo(const GoldenScreen<Run>& screen, std::ostream* os) {
+  *os << screen.golden;
+}
+
+// The screen against its golden. The run is made by the runOf(const Run&)
+// that stands beside the test's table of runs, which the call finds by the
+// argument's type.
+template <typename Run>
+::testing::AssertionResult showsGolden(const GoldenScreen<Run>& screen) {
+  return showsGolden(runOf(*screen.run), screen.run->size->pauses, screen.pause, screen.golden);
+}
+
+template <typename Run>
+std::string testNameOf(const GoldenScreen<Run>& screen) {
+  return screen.testName != nullptr ? screen.testName : testNameOf(screen.golden);
+}
+
+// Enter at every pause, without arguments: runOf({}).
 const screens::RunResult& runWithEnter();
 // Standard input from /dev/null on an 80 x 25 xterm: no pause waits.
 const screens::RunResult& runOnEndedInput();
