@@ -146,6 +146,10 @@ void drawWorkedEntrySum(const BlockMatrix& a) {
 // round key.
 void drawInitialKeyAdditionScreen(BlockMatrix& a, int ROUNDS, const BlockMatrix& k,
                                   std::uint8_t BC) {
+  // The stage's colour is set between two clears: the window is cleared as
+  // the key schedule left it, then in the walk's own colour.
+  console::clrscr();
+  console::textcolor(14);
   console::clrscr();
   console::printf("                 2)            START DECRYPTION\n\n");
   console::printf("                     Initial round        KEY-ADDITION \n");

@@ -86,6 +86,10 @@ void drawInverses(const BlockMatrix& a, BitVector& X) {
 // ---------------------------------------------------------------------------
 
 void drawInitialKeyAdditionScreen(BlockMatrix& a, const BlockMatrix& k, std::uint8_t BC) {
+  // The stage's colour is set between two clears: the window is cleared as
+  // the key schedule left it, then in the walk's own colour.
+  console::clrscr();
+  console::textcolor(14);
   console::clrscr();
   console::printf("                 2)            START ENCRYPTION\n\n");
   console::printf("                     Initial round        KEY-ADDITION \n");

@@ -36,9 +36,7 @@ int main(int argc, char** argv) {
   showIntroduction(example);
 
   std::memset(&W, 0, sizeof W);
-  console::clrscr();
   rijndaelKeySched(clave, keyBits, 128, W);
-  console::textcolor(14);
   if (example.deciphers) {
     rijndaelInverseCipher(A, keyBits, 128, W);
     console::textcolor(15);
