@@ -241,13 +241,13 @@ void drawKeyAdditionScreen(BlockMatrix& a, int r, int ROUNDS, const BlockMatrix&
 }
 
 // Ends round r: the state is where round r + 1 starts.
-void drawInvMixColumnScreen(BlockMatrix& a, int r, std::uint8_t BC) {
+void drawInvMixColumnScreen(const Walk& walk, BlockMatrix& a, int r, std::uint8_t BC) {
   console::clrscr();
   drawRoundHeader(r, "          INV-MIX-COLUMN \n");
   drawColumnBarGrid(10, 5, a);
   console::printf("\n\n");
   drawWorkedEntryTerms(a);
-  if (detailShown()) {
+  if (walk.detail) {
     drawInvMixColumnDoublings(a);
   }
   InvMixColumn(a, BC);
@@ -309,7 +309,8 @@ void drawFinalKeyAdditionScreen(BlockMatrix& a, const BlockMatrix& k, std::uint8
 
 }  // namespace
 
-int rijndaelInverseCipher(BlockMatrix& a, int keyBits, int /*blockBits*/, const RoundKeyArray& rk) {
+int rijndaelInverseCipher(BlockMatrix& a, int keyBits, int /*blockBits*/, const RoundKeyArray& rk,
+                          const Walk& walk) {
   constexpr int BC = 4;
   const int ROUNDS = roundsFor(keyBits);
   // What the inverse linear transformation gave, which the next screen
@@ -322,7 +323,7 @@ int rijndaelInverseCipher(BlockMatrix& a, int keyBits, int /*blockBits*/, const 
     drawInverseLinearTransformationScreen(a, t);
     drawMultiplicativeInverseScreen(a, r, t, BC);
     drawKeyAdditionScreen(a, r, ROUNDS, rk[ROUNDS - r], BC);
-    drawInvMixColumnScreen(a, r, BC);
+    drawInvMixColumnScreen(walk, a, r, BC);
   }
   drawFinalInvShiftRowScreen(a, BC);
   drawFinalInvByteSubstitutionScreen(a, BC);

@@ -8,8 +8,6 @@
 
 namespace {
 
-bool shown = false;
-
 // A byte's eight bits, the most significant first, as the text of a row.
 struct Bits {
   char text[9];
@@ -24,14 +22,6 @@ Bits bits(std::uint8_t b) {
 }
 
 }  // namespace
-
-void setDetail(bool on) {
-  shown = on;
-}
-
-bool detailShown() {
-  return shown;
-}
 
 // Each added row is one printf that ends in a line break and starts with a
 // blank, so that in the text to a file it stands on a line of its own.

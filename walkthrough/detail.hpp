@@ -6,11 +6,6 @@
 #include "cipher/block.hpp"
 #include "cipher/expansion.hpp"
 
-// Whether the screens show the added rows. main sets it once, before the
-// walks; the screens only read it.
-void setDetail(bool on);
-bool detailShown();
-
 // Entry (0,0) of the column mixing of a, worked out in rows 13 to 16 of the
 // MIX-COLUMN screen: the four products and their XOR, then the doubling that
 // gives the first product. a is the state before the mixing.

@@ -143,12 +143,12 @@ void drawShiftRowScreen(BlockMatrix& a, int r, std::uint8_t BC) {
   console::waitForEnter();
 }
 
-void drawMixColumnScreen(BlockMatrix& a, int r, std::uint8_t BC) {
+void drawMixColumnScreen(const Walk& walk, BlockMatrix& a, int r, std::uint8_t BC) {
   console::clrscr();
   drawRoundHeader(r, "          MIX-COLUMN \n");
   drawColumnBarGrid(10, 5, a);
   console::printf("\n\n");
-  if (detailShown()) {
+  if (walk.detail) {
     drawWorkedMixColumnEntry(a);
   }
   MixColumn(a, BC);
@@ -210,7 +210,8 @@ void drawFinalKeyAdditionScreen(BlockMatrix& a, const BlockMatrix& k, std::uint8
 
 }  // namespace
 
-int rijndaelEncrypt(BlockMatrix& a, int keyBits, int /*blockBits*/, const RoundKeyArray& rk) {
+int rijndaelEncrypt(BlockMatrix& a, int keyBits, int /*blockBits*/, const RoundKeyArray& rk,
+                    const Walk& walk) {
   // The block is 128 bits whatever the key; the key's size sets the rounds.
   constexpr int BC = 4;
   const int ROUNDS = roundsFor(keyBits);
@@ -223,7 +224,7 @@ int rijndaelEncrypt(BlockMatrix& a, int keyBits, int /*blockBits*/, const RoundK
     drawByteSubstitutionScreen(a, r, BC, X);
     drawLinearTransformationScreen(a, X);
     drawShiftRowScreen(a, r, BC);
-    drawMixColumnScreen(a, r, BC);
+    drawMixColumnScreen(walk, a, r, BC);
     drawKeyAdditionScreen(a, r, rk[r], BC);
   }
   drawFinalByteSubstitutionScreen(a, BC);

@@ -352,8 +352,8 @@ void drawXorWordsScreen(const KeyExpansion& e, const Schedule& schedule, int fir
 
 // One screen of a pass, and the round key its words complete, if any,
 // whole on row 20.
-void drawPassScreen(const KeyExpansion& e, const RoundKeyArray& W, const Schedule& schedule,
-                    const PassScreen& screen, int t) {
+void drawPassScreen(const Walk& walk, const KeyExpansion& e, const RoundKeyArray& W,
+                    const Schedule& schedule, const PassScreen& screen, int t) {
   const int Nk = keyWords(e.size);
   const int first = t + screen.first;
   const ExpansionRow& row = e.rows[first - Nk];
@@ -369,7 +369,7 @@ void drawPassScreen(const KeyExpansion& e, const RoundKeyArray& W, const Schedul
       drawXorWordsScreen(e, schedule, first, screen.count);
       break;
   }
-  if (detailShown()) {
+  if (walk.detail) {
     drawAppendixRows(row, Nk);
   }
   for (int n = first; n < first + screen.count; ++n) {
@@ -382,7 +382,8 @@ void drawPassScreen(const KeyExpansion& e, const RoundKeyArray& W, const Schedul
 
 }  // namespace
 
-int rijndaelKeySched(const KeyMatrix& k, int keyBits, int /*blockBits*/, RoundKeyArray& W) {
+int rijndaelKeySched(const KeyMatrix& k, int keyBits, int /*blockBits*/, RoundKeyArray& W,
+                     const Walk& walk) {
   const KeySize size = keySizeForBits(keyBits);
   const Schedule& schedule = kSchedules[static_cast<int>(size)];
   const KeyExpansion e = expandKey(size, k);
@@ -400,7 +401,7 @@ int rijndaelKeySched(const KeyMatrix& k, int keyBits, int /*blockBits*/, RoundKe
   for (int t = Nk; t < e.words; t += Nk) {
     for (std::size_t n = 0; n < schedule.pass.count && t + schedule.pass.screens[n].first < e.words;
          ++n) {
-      drawPassScreen(e, W, schedule, schedule.pass.screens[n], t);
+      drawPassScreen(walk, e, W, schedule, schedule.pass.screens[n], t);
     }
   }
   return 0;
