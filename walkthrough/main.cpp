@@ -39,11 +39,16 @@ int main(int argc, char** argv) {
   rijndaelKeySched(clave, keyBits, 128, W, walk);
   if (example.deciphers) {
     rijndaelInverseCipher(A, keyBits, 128, W, walk);
-    console::textcolor(15);
-    showDecipherResults(A, W, keyBits);
   } else {
     rijndaelEncrypt(A, keyBits, 128, W, walk);
-    console::textcolor(15);
+  }
+  // The results are drawn on a window cleared in the walk's colour, in
+  // their own.
+  console::clrscr();
+  console::textcolor(15);
+  if (example.deciphers) {
+    showDecipherResults(A, W, keyBits);
+  } else {
     showResults(A, W, keyBits);
   }
   return 0;
