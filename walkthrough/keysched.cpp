@@ -15,7 +15,9 @@ namespace {
 // Fixed texts. Each table is printed from (2, 2) one text after the other,
 // so the line breaks inside the texts place every line.
 
-constexpr const char* kExplanationTexts128[] = {
+// The explanation: what every key size shares, the sizes filled in, and
+// how its own key's words begin W.
+constexpr const char* kExplanationHead[] = {
     "             1)  Key schedule  \n\n\n",
     " \n",
     "     The key schedule is used to provide the sub-keys K[r] \n",
@@ -24,51 +26,36 @@ constexpr const char* kExplanationTexts128[] = {
     "     columns  of  the matrix  B[i,j],  and  Nr  is the number of rounds.\n",
     "      \n",
     "      \n\n",
-    "     In this case Nb=4, Nr=10, so W  have [4*(10+1)] = 44 words of 32b.\n",
-    "     Every block of 4 words have 128b and it is the sub-key[r].\n",
+};
+
+// Given Nr, Nr again and the words of W.
+constexpr const char* kExplanationSizes =
+    "     In this case Nb=4, Nr=%d, so W  have [4*(%d+1)] = %d words of 32b.\n"
+    "     Every block of 4 words have 128b and it is the sub-key[r].\n";
+
+constexpr const char* kKeyWords128[] = {
     // The blank after the break puts "of the key" in column 2.
     "     The first sub-key  is  K[0] = (W[0],W[1],W[2],W[3]), which is the copy\n ",
     "     of the key  K\n",
     "     The next sub-keys are derivated from the K[0]. The rule is shown in\n",
     "     the next screen.\n",
-    "      \n",
 };
 
-constexpr const char* kExplanationTexts192[] = {
-    "             1)  Key schedule  \n\n\n",
-    " \n",
-    "     The key schedule is used to provide the sub-keys K[r] \n",
-    "     Beginning with the key K, we extend it, and get the lineal array W.\n",
-    "     W is an array with length  [Nb*(Nr+1)], where  Nb is the number of\n",
-    "     columns  of  the matrix  B[i,j],  and  Nr  is the number of rounds.\n",
-    "      \n",
-    "      \n\n",
-    "     In this case Nb=4, Nr=12, so W  have [4*(12+1)] = 52 words of 32b.\n",
-    "     Every block of 4 words have 128b and it is the sub-key[r].\n",
+constexpr const char* kKeyWords192[] = {
     "     The key K of 192b has Nk=6 words, which are copied to W[0] ... W[5]:\n",
     "     they are K[0] = (W[0],W[1],W[2],W[3]) and the first half of K[1].\n",
     "     The next words are derivated from them, Nk=6 words at a time. The\n",
     "     rule is shown in the next screen.\n",
-    "      \n",
 };
 
-constexpr const char* kExplanationTexts256[] = {
-    "             1)  Key schedule  \n\n\n",
-    " \n",
-    "     The key schedule is used to provide the sub-keys K[r] \n",
-    "     Beginning with the key K, we extend it, and get the lineal array W.\n",
-    "     W is an array with length  [Nb*(Nr+1)], where  Nb is the number of\n",
-    "     columns  of  the matrix  B[i,j],  and  Nr  is the number of rounds.\n",
-    "      \n",
-    "      \n\n",
-    "     In this case Nb=4, Nr=14, so W  have [4*(14+1)] = 60 words of 32b.\n",
-    "     Every block of 4 words have 128b and it is the sub-key[r].\n",
+constexpr const char* kKeyWords256[] = {
     "     The key K of 256b has Nk=8 words, which are copied to W[0] ... W[7]:\n",
     "     they are K[0] = (W[0],W[1],W[2],W[3]) and K[1] = (W[4],...,W[7]).\n",
     "     The next words are derivated from them, Nk=8 words at a time. The\n",
     "     rule is shown in the next screen.\n",
-    "      \n",
 };
+
+constexpr const char* kExplanationFoot = "      \n";
 
 // The first pass, the first word of the next, and the last words: W ends at
 // W[43], the last round constant is rcon[10].
@@ -184,7 +171,7 @@ constexpr PassScreen kPass256[] = {
 };
 
 struct Schedule {
-  Texts explanation;
+  Texts keyWords;  // the explanation's own rows
   Texts rule;
   // The key's own screen: its title, and below the grid the round keys the
   // key already is, on rows 18 and 20, or a note on row 20.
@@ -198,11 +185,10 @@ struct Schedule {
 
 // Indexed by KeySize.
 constexpr Schedule kSchedules[] = {
-    {texts(kExplanationTexts128), texts(kRuleTexts128), "The sub-key K[0]", 0, nullptr,
-     pass(kPass128), 4},
-    {texts(kExplanationTexts192), texts(kRuleTexts192), "The key K = (W[0], ..., W[5])", 1,
+    {texts(kKeyWords128), texts(kRuleTexts128), "The sub-key K[0]", 0, nullptr, pass(kPass128), 4},
+    {texts(kKeyWords192), texts(kRuleTexts192), "The key K = (W[0], ..., W[5])", 1,
      "W[4] and W[5] are the first half of K[1]; its other two words come next.", pass(kPass192), 6},
-    {texts(kExplanationTexts256), texts(kRuleTexts256), "The key K = (W[0], ..., W[7])", 2, nullptr,
+    {texts(kKeyWords256), texts(kRuleTexts256), "The key K = (W[0], ..., W[7])", 2, nullptr,
      pass(kPass256), 4},
 };
 
@@ -241,12 +227,16 @@ void drawWordXor(int x, int operands, Word result, Word back, Word other, const 
 
 // The stage's colour is set between two clears: the window is cleared as
 // the screen before left it, then in the stage's own colour.
-void drawExplanationScreen(const Schedule& schedule) {
+void drawExplanationScreen(const Schedule& schedule, KeySize size) {
   console::clrscr();
   console::textcolor(10);
   console::clrscr();
   console::gotoxy(2, 2);
-  printTexts(schedule.explanation.lines, schedule.explanation.count);
+  printTexts(kExplanationHead);
+  console::printf(kExplanationSizes, rounds(size), rounds(size),
+                  kBlockColumns * (rounds(size) + 1));
+  printTexts(schedule.keyWords.lines, schedule.keyWords.count);
+  console::printf("%s", kExplanationFoot);
   console::waitForEnter();
 }
 
@@ -393,7 +383,7 @@ int rijndaelKeySched(const KeyMatrix& k, int keyBits, int /*blockBits*/, RoundKe
     W[r] = roundKeys[r];
   }
 
-  drawExplanationScreen(schedule);
+  drawExplanationScreen(schedule, size);
   drawRuleScreen(schedule);
   drawKeyScreen(schedule, e, W);
   // The last pass stops where the words end.
