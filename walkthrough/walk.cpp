@@ -25,6 +25,8 @@ constexpr Screen kScreens[] = {
     showInitialKeyAddition, showMultiplicativeInverse, showAffineMap,         showShiftRow,
     showMixColumn,          showKeyAddition,           showWholeSubstitution,
 };
+static_assert(sizeof kScreens / sizeof kScreens[0] ==
+              static_cast<int>(Kind::kWholeSubstitution) + 1);
 
 // Each round but the last: enciphering substitutes (inverse, then the
 // affine map), shifts, mixes and adds the key; deciphering undoes that in
