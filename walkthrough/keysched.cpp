@@ -227,7 +227,7 @@ void drawWordXor(int x, int operands, Word result, Word back, Word other, const 
 
 // The stage's colour is set between two clears: the window is cleared as
 // the screen before left it, then in the stage's own colour.
-void drawExplanationScreen(const Schedule& schedule, KeySize size) {
+void drawExplanationScreen(const Walk& /*walk*/, const Schedule& schedule, KeySize size) {
   console::clrscr();
   console::textcolor(10);
   console::clrscr();
@@ -240,14 +240,15 @@ void drawExplanationScreen(const Schedule& schedule, KeySize size) {
   console::waitForEnter();
 }
 
-void drawRuleScreen(const Schedule& schedule) {
+void drawRuleScreen(const Walk& /*walk*/, const Schedule& schedule) {
   console::clrscr();
   console::gotoxy(2, 2);
   printTexts(schedule.rule.lines, schedule.rule.count);
   console::waitForEnter();
 }
 
-void drawKeyScreen(const Schedule& schedule, const KeyExpansion& e, const RoundKeyArray& W) {
+void drawKeyScreen(const Walk& /*walk*/, const Schedule& schedule, const KeyExpansion& e,
+                   const RoundKeyArray& W) {
   console::clrscr();
   console::gotoxy(14, 5);
   console::printf("%s", schedule.keyTitle);
@@ -383,9 +384,9 @@ int rijndaelKeySched(const KeyMatrix& k, int keyBits, int /*blockBits*/, RoundKe
     W[r] = roundKeys[r];
   }
 
-  drawExplanationScreen(schedule, size);
-  drawRuleScreen(schedule);
-  drawKeyScreen(schedule, e, W);
+  drawExplanationScreen(walk, schedule, size);
+  drawRuleScreen(walk, schedule);
+  drawKeyScreen(walk, schedule, e, W);
   // The last pass stops where the words end.
   const int Nk = keyWords(size);
   for (int t = Nk; t < e.words; t += Nk) {
