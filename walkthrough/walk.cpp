@@ -1,6 +1,6 @@
 // A walk as the list of steps of each round, each worked out on the cipher's
 // own transformations and shown on the screen of its kind.
-#include <cstddef>
+#include <cstdint>
 
 #include "cipher/affine.hpp"
 #include "cipher/round.hpp"
