@@ -1,13 +1,12 @@
 #include "walkthrough/detail.hpp"
 
 #include <cstdint>
+#include <cstdio>
 
 #include "cipher/tables.hpp"
 #include "console/console.hpp"
 
 namespace {
-
-bool shown = false;
 
 // A byte's eight bits, the most significant first, as the text of a row.
 struct Bits {
@@ -23,14 +22,6 @@ Bits bits(std::uint8_t b) {
 }
 
 }  // namespace
-
-void setDetail(bool on) {
-  shown = on;
-}
-
-bool detailShown() {
-  return shown;
-}
 
 // Each added row is one printf that ends in a line break and starts with a
 // blank, so that in the text to a file it stands on a line of its own.
@@ -69,4 +60,49 @@ void drawInvMixColumnDoublings(const BlockMatrix& a) {
   console::printf(
       "               0E*%02X = 08*%02X XOR 04*%02X XOR 02*%02X = %02X XOR %02X XOR %02X = %02X\n",
       x, x, x, x, eightTimes, fourTimes, twice, eightTimes ^ fourTimes ^ twice);
+}
+
+namespace {
+
+struct Label {
+  char text[24];
+};
+
+Label label(const char* format, int n) {
+  Label out{};
+  std::snprintf(out.text, sizeof out.text, format, n);
+  return out;
+}
+
+// Rows from row 8: the label from column 30, the word's bytes from column
+// 52.
+void drawAppendixRow(int row, const char* text, Word w) {
+  console::gotoxy(28, 8 + row);
+  console::printf("  %-22s%02X %02X %02X %02X\n", text, w >> 24, w >> 16 & 0xFF, w >> 8 & 0xFF,
+                  w & 0xFF);
+}
+
+}  // namespace
+
+void drawAppendixRows(const ExpansionRow& row, int Nk) {
+  const int i = row.i;
+  switch (row.derivation) {
+    case Derivation::RotSubRcon:
+      drawAppendixRow(0, label("temp = W[%d]", i - 1).text, row.temp);
+      drawAppendixRow(1, "After RotWord()", row.afterRotWord);
+      drawAppendixRow(2, "After SubWord()", row.afterSubWord);
+      drawAppendixRow(3, label("Rcon[%d]", i / Nk).text, row.rcon);
+      drawAppendixRow(4, "After XOR with Rcon", row.afterRconXor);
+      drawAppendixRow(5, label("w[i-Nk] = W[%d]", i - Nk).text, row.wBack);
+      drawAppendixRow(6, label("w[i] = W[%d]", i).text, row.w);
+      break;
+    case Derivation::SubWordOnly:
+      drawAppendixRow(0, label("temp = W[%d]", i - 1).text, row.temp);
+      drawAppendixRow(1, "After SubWord()", row.afterSubWord);
+      drawAppendixRow(2, label("w[i-Nk] = W[%d]", i - Nk).text, row.wBack);
+      drawAppendixRow(3, label("w[i] = W[%d]", i).text, row.w);
+      break;
+    case Derivation::Copy:
+      break;
+  }
 }

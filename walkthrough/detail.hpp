@@ -4,11 +4,7 @@
 #pragma once
 
 #include "cipher/block.hpp"
-
-// Whether the screens show the added rows. main sets it once, before the
-// walks; the screens only read it.
-void setDetail(bool on);
-bool detailShown();
+#include "cipher/expansion.hpp"
 
 // Entry (0,0) of the column mixing of a, worked out in rows 13 to 16 of the
 // MIX-COLUMN screen: the four products and their XOR, then the doubling that
@@ -20,3 +16,8 @@ void drawWorkedMixColumnEntry(const BlockMatrix& a);
 // x: right of the entry's sum on row 15, and on row 16. a is the state
 // before the mixing.
 void drawInvMixColumnDoublings(const BlockMatrix& a);
+// The key schedule: FIPS-197 Appendix A's rows for the word row derives,
+// from row 8 right of the screen's bytes, each one printf that starts with
+// blanks and ends in a line break, so that in the text to a file it stands
+// on a line of its own. Words XOR'd alone have no rows.
+void drawAppendixRows(const ExpansionRow& row, int Nk);

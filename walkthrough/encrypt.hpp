@@ -3,9 +3,12 @@
 #pragma once
 
 #include "cipher/block.hpp"
+#include "walkthrough/walk.hpp"
 
 // Enciphers a in place with the round keys rk of a keyBits-bit key and draws
 // a screen for every step: 192 and 256 select 12 and 14 rounds (59 and 69
 // screens), any other value the 10 rounds of a 128-bit key (49 screens).
-// blockBits is not read: the block is always 128 bits. Returns 0.
-int rijndaelEncrypt(BlockMatrix& a, int keyBits, int blockBits, const RoundKeyArray& rk);
+// blockBits is not read: the block is always 128 bits. Returns 0. The walk tells the
+// screens what else to show.
+int rijndaelEncrypt(BlockMatrix& a, int keyBits, int blockBits, const RoundKeyArray& rk,
+                    const Walk& walk = Walk{});

@@ -7,11 +7,11 @@
 #include "console/console.hpp"
 #include "walkthrough/arguments.hpp"
 #include "walkthrough/decrypt.hpp"
-#include "walkthrough/detail.hpp"
 #include "walkthrough/encrypt.hpp"
 #include "walkthrough/intro.hpp"
 #include "walkthrough/keysched.hpp"
 #include "walkthrough/options.hpp"
+#include "walkthrough/walk.hpp"
 
 int main(int argc, char** argv) {
   argv = argumentsAsUtf8(argc, argv);  // on Windows, from its UTF-16 form
@@ -31,22 +31,25 @@ int main(int argc, char** argv) {
   BlockMatrix A = example.deciphers ? example.ciphertext : example.plaintext;
   RoundKeyArray W;
 
-  setDetail(example.detail);
   console::attachStandardStreams();
   console::noteSmallWindow();
   showIntroduction(example);
 
   std::memset(&W, 0, sizeof W);
-  console::clrscr();
-  rijndaelKeySched(clave, keyBits, 128, W);
-  console::textcolor(14);
+  const Walk walk{&example, example.detail};
+  rijndaelKeySched(clave, keyBits, 128, W, walk);
   if (example.deciphers) {
-    rijndaelInverseCipher(A, keyBits, 128, W);
-    console::textcolor(15);
+    rijndaelInverseCipher(A, keyBits, 128, W, walk);
+  } else {
+    rijndaelEncrypt(A, keyBits, 128, W, walk);
+  }
+  // The results are drawn on a window cleared in the walk's colour, in
+  // their own.
+  console::clrscr();
+  console::textcolor(15);
+  if (example.deciphers) {
     showDecipherResults(A, W, keyBits);
   } else {
-    rijndaelEncrypt(A, keyBits, 128, W);
-    console::textcolor(15);
     showResults(A, W, keyBits);
   }
   return 0;

@@ -1,6 +1,5 @@
 #include "walkthrough/rounds.hpp"
 
-#include "cipher/round.hpp"
 #include "console/console.hpp"
 #include "walkthrough/screen.hpp"
 
@@ -63,24 +62,23 @@ void drawRowRules(int x) {
   }
 }
 
-void drawKeyAddition(BlockMatrix& a, const BlockMatrix& k, std::uint8_t BC) {
-  drawMatrixGrid(10, 5, a);
+void drawKeyAddition(const BlockMatrix& before, const BlockMatrix& k, const BlockMatrix& after) {
+  drawMatrixGrid(10, 5, before);
   console::printf("\n\n");
-  KeyAddition(a, k, BC);
   console::gotoxy(28, 8);
   console::printf("XOR");
   drawMatrixGrid(35, 5, k);
   console::gotoxy(52, 8);
   console::printf("=");
-  drawMatrixGrid(56, 5, a);
+  drawMatrixGrid(56, 5, after);
 }
 
-void drawInitialKeyAddition(BlockMatrix& a, const BlockMatrix& k, int n, std::uint8_t BC) {
+void drawInitialKeyAddition(const BlockMatrix& before, const BlockMatrix& k, int n,
+                            const BlockMatrix& after) {
   console::gotoxy(14, 5);
   console::printf("B[j,i]");
-  drawMatrixGrid(10, 8, a);
+  drawMatrixGrid(10, 8, before);
   console::printf("\n\n");
-  KeyAddition(a, k, BC);
   console::gotoxy(28, 11);
   console::printf("XOR");
   console::gotoxy(38, 5);
@@ -90,7 +88,7 @@ void drawInitialKeyAddition(BlockMatrix& a, const BlockMatrix& k, int n, std::ui
   console::printf("=");
   console::gotoxy(60, 5);
   console::printf("B[j,i]");
-  drawMatrixGrid(56, 8, a);
+  drawMatrixGrid(56, 8, after);
 }
 
 void drawBitEquation(char out, const BitMatrix& M, const BitVector& in, std::uint8_t constant) {

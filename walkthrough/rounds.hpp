@@ -26,13 +26,14 @@ void drawColumnBarGrid(int x0, int y0, const BlockMatrix& m);
 void drawRowRules(int x);
 
 // The state on the left, the round key in the middle, their sum on the
-// right; the key addition itself happens between the first two grids.
-void drawKeyAddition(BlockMatrix& a, const BlockMatrix& k, std::uint8_t BC);
+// right.
+void drawKeyAddition(const BlockMatrix& before, const BlockMatrix& k, const BlockMatrix& after);
 
 // The initial round's key addition, under the labels of its three grids:
 // the block, the round key K[n] and their sum, the grids lower than a
 // round's so that the labels fit above them.
-void drawInitialKeyAddition(BlockMatrix& a, const BlockMatrix& k, int n, std::uint8_t BC);
+void drawInitialKeyAddition(const BlockMatrix& before, const BlockMatrix& k, int n,
+                            const BlockMatrix& after);
 
 // The equation out = M in + constant for one byte, a line per bit from
 // (1, 5): the output bit's name (out0 ... out7), M's row, the input bit and

@@ -1,0 +1,503 @@
+#include "walkthrough/steps.hpp"
+
+#include <cstddef>
+#include <cstdint>
+
+#include "cipher/affine.hpp"
+#include "cipher/tables.hpp"
+#include "console/console.hpp"
+#include "walkthrough/detail.hpp"
+#include "walkthrough/rounds.hpp"
+#include "walkthrough/screen.hpp"
+
+namespace {
+
+// ---------------------------------------------------------------------------
+// Texts with numbers filled in: each row at (2, row), its format given the
+// two numbers its fills name.
+
+enum class Fill {
+  kNone,
+  kRound,      // the step's round r
+  kNextRound,  // r + 1
+  kKey,        // the round key it adds: K[r] enciphering, K[Nr - r] deciphering
+  kRounds,     // Nr
+};
+
+struct FilledRow {
+  int row;
+  const char* format;
+  Fill first = Fill::kNone;
+  Fill second = Fill::kNone;
+};
+
+struct Rows {
+  const FilledRow* rows = nullptr;
+  std::size_t count = 0;
+};
+
+template <std::size_t N>
+constexpr Rows rows(const FilledRow (&table)[N]) {
+  return {table, N};
+}
+
+constexpr int index(Direction direction) {
+  return direction == Direction::Enciphering ? 0 : 1;
+}
+
+bool isFinal(const Step& step) {
+  return step.round == rounds(step.size);
+}
+
+int keyNumber(const Step& step) {
+  return step.direction == Direction::Enciphering ? step.round : rounds(step.size) - step.round;
+}
+
+int valueOf(Fill fill, const Step& step) {
+  switch (fill) {
+    case Fill::kRound:
+      return step.round;
+    case Fill::kNextRound:
+      return step.round + 1;
+    case Fill::kKey:
+      return keyNumber(step);
+    case Fill::kRounds:
+      return rounds(step.size);
+    case Fill::kNone:
+      break;
+  }
+  return 0;
+}
+
+void drawRows(const Rows& texts, const Step& step) {
+  for (std::size_t n = 0; n < texts.count; ++n) {
+    const FilledRow& text = texts.rows[n];
+    console::gotoxy(2, text.row);
+    console::printf(text.format, valueOf(text.first, step), valueOf(text.second, step));
+  }
+}
+
+// A round's header, or the final round's, which names the round in words;
+// the encryption's last screen has them without the trailing blank.
+void drawHeader(const Step& step, const char* title, const char* finalRound = "Final Round ") {
+  if (isFinal(step)) {
+    drawFinalRoundHeader(finalRound, title);
+  } else {
+    drawRoundHeader(step.round, title);
+  }
+}
+
+// ---------------------------------------------------------------------------
+// The initial key addition.
+
+constexpr FilledRow kEncipheringStart[] = {
+    {18, "This transformation  applies a XOR between every entry of  "},
+    {19, "matrices  B[j,i] and  K[0][j,i],  i.e."},
+    {20, "  B[j,i]  =  B[j,i] XOR K[0][j,i] "},
+    {21, "  "},
+};
+
+// The inverse cipher begins where the encryption ended, with the last round
+// key, and the rows under it say where the walk goes from there.
+constexpr FilledRow kDecipheringStart[] = {
+    {18, "The inverse cipher starts with the last round key: this XOR between"},
+    {19, "every entry of matrices B[j,i] and K[%d][j,i] undoes the last", Fill::kKey},
+    {20, "KEY-ADDITION of the encryption,  i.e."},
+    {21, "  B[j,i]  =  B[j,i] XOR K[%d][j,i] ", Fill::kKey},
+    {22, "B[j,i] starts as the cipher text C, column by column. Each round but the last"},
+    {23, "does INV-SHIFT-ROW, INV-BYTE-SUBSTITUTION, KEY-ADDITION and INV-MIX-COLUMN."},
+};
+
+struct StartTexts {
+  const char* heading;
+  Rows rows;
+};
+
+constexpr StartTexts kStart[] = {
+    {"                 2)            START ENCRYPTION\n\n", rows(kEncipheringStart)},
+    {"                 2)            START DECRYPTION\n\n", rows(kDecipheringStart)},
+};
+
+// ---------------------------------------------------------------------------
+// SHIFT-ROW. The block keeps its 4 columns whatever the key, and so its
+// shifts.
+
+constexpr FilledRow kShiftRowRows[] = {
+    {17, "This transformation is applied to the rows of  B[j,i], it"},
+    {18, "shifts   bytes in the rows.  Row  1 is not shifted,"},
+    {19, "row 2 is shifted 1 byte,  row 3 shifted 2 bytes"},
+    {20, "and  row 4, 3 bytes, whatever the key: 128, 192 or 256b."},
+    {21, "The block always has 4 columns, so the shifts stay the same."},
+};
+
+constexpr FilledRow kInvShiftRowRows[] = {
+    {17, "This transformation is applied to the rows of  B[j,i]: it undoes"},
+    {18, "SHIFT-ROW, and shifts the bytes of each row to the right."},
+    {19, "Row 1 is not shifted, rows 2, 3 and 4 move 1, 2 and 3 bytes"},
+    {20, "to the right. The block has 128 bits whatever the key, so these"},
+    {21, "shifts are the same for keys of 128, 192 and 256 bits."},
+};
+
+// The inverse cipher's final round: why it has no column mixing.
+constexpr FilledRow kFinalInvShiftRowRows[] = {
+    {17, "This final round has no INV-MIX-COLUMN: the last round of the cipher has"},
+    {18, "no MIX-COLUMN to undo. Both mix the columns in every round but one."},
+    {19, "The rows are shifted to the right as in every other round."},
+};
+
+struct ShiftTexts {
+  const char* title;
+  const char* result;
+  Rows round;
+  Rows final;
+};
+
+constexpr ShiftTexts kShift[] = {
+    {"          SHIFT-ROW \n", "Shift(a[j]) =", rows(kShiftRowRows), {}},
+    {"          INV-SHIFT-ROW \n", "InvShift(a[j]) =", rows(kInvShiftRowRows),
+     rows(kFinalInvShiftRowRows)},
+};
+
+// ---------------------------------------------------------------------------
+// The substitution's two halves.
+
+constexpr FilledRow kInverseFirstRows[] = {
+    {18, "This transformation replaces every  entry  of the"},
+    {19, "input B[j,i] by  the result of two operations:"},
+    {20, "The first operation maps  entries to their multiplicative inverse"},
+    {21, "in GF(2^8). Every entry (a byte) has a polynomial representation"},
+    {22, "with the irreducible polynomial f(x)=x^8+x^4+x^3+x+1."},
+    {23, "The zero is mapped to zero."},
+};
+
+constexpr FilledRow kInverseSecondRows[] = {
+    {18, "The second operation of the inverse substitution maps every entry"},
+    {19, "to its multiplicative inverse in GF(2^8). Every entry (a byte) has a"},
+    {20, "polynomial representation with the irreducible polynomial"},
+    {21, "f(x)=x^8+x^4+x^3+x+1. The zero is mapped to zero. Both operations"},
+    {22, "together are the inverse S-box Si: the matrix on the right holds"},
+    {23, "Si(B[j,i]) for every entry of the matrix that INV-SHIFT-ROW gave."},
+};
+
+struct InverseTexts {
+  const char* title;
+  Rows rows;
+};
+
+constexpr InverseTexts kInverse[] = {
+    {"          BYTE-SUBSTITUTION \n", rows(kInverseFirstRows)},
+    {"          INV-BYTE-SUBSTITUTION \n", rows(kInverseSecondRows)},
+};
+
+constexpr FilledRow kAffineMapRows[] = {
+    {18, "The second opetation applies a linear transformation"},
+    {19, "from GF(2^8) to GF(2^8) for every entry (byte) of the matrix."},
+    {20, "The inputs are the bits x7,..,x0 in a[j,i]^-1 and the"},
+    {21, "outputs are y7,..,y0, this is the new  element B[j,i]"},
+    {22, "And this is the final output in the transformation SubByte"},
+};
+
+constexpr FilledRow kInverseAffineMapRows[] = {
+    {18, "The inverse substitution undoes the two operations of SubByte in the reverse"},
+    {19, "order. The first applies the inverse of SubByte's affine map (matrix M,"},
+    {20, "constant 63) to every entry (byte): the inputs are the bits y7,..,y0 of"},
+    {21, "B[j,i], the outputs are x7,..,x0, and x = M^-1 (y + 63) = M^-1 y + 05."},
+    {22, "The next screen maps every output to its multiplicative inverse."},
+};
+
+struct AffineTexts {
+  const char* title;
+  // Given entry (3,3) before and after the map.
+  const char* worked;
+  char out;  // the output bits' name
+  const BitMatrix& matrix;
+  std::uint8_t constant;
+  bool showsResultBits;
+  const char* result;
+  Rows rows;
+};
+
+constexpr AffineTexts kAffine[] = {
+    {"Linear Transformation LT \n\n", "Here is the calculation for the entry (3,3), LT(a[3,3]^-1)",
+     'y', affineMatrix, affineConstant, false, "LT(a[j,i]^-1) =", rows(kAffineMapRows)},
+    {"Inverse Linear Transformation LT^-1 \n\n",
+     "Here is the calculation for the entry (3,3), LT^-1(B[3,3]) = LT^-1(%02X) = %02X", 'x',
+     inverseAffineMatrix, inverseAffineConstant, true,
+     "LT^-1(B[j,i]) =", rows(kInverseAffineMapRows)},
+};
+
+// The final round's substitution at once.
+constexpr FilledRow kFinalInvSubstitutionRows[] = {
+    {17, "Both operations of the inverse substitution, the inverse affine map and"},
+    {18, "the multiplicative inverse, are done here at once with the inverse table"},
+    {19, "Si: every entry B[j,i] becomes Si(B[j,i])."},
+};
+
+struct WholeTexts {
+  const char* title;
+  const char* result;
+  Rows rows;
+};
+
+constexpr WholeTexts kWhole[] = {
+    {"          BYTE-SUBSTITUTION \n", "S(a[j,i])   =", {}},
+    {"          INV-BYTE-SUBSTITUTION \n", "Si(a[j,i])   =", rows(kFinalInvSubstitutionRows)},
+};
+
+// ---------------------------------------------------------------------------
+// MIX-COLUMN.
+
+constexpr FilledRow kMixColumnRows[] = {
+    {17, "This transformation is applied to the columns of B[j,i].\n"},
+    {18, "We can see each column as a polynomial  of  GF(2^8)[x] \n"},
+    {19, "So Mixcolumn multiplies each column by the constant polynomial\n "},
+    {20, "  c(x)=03x^3 + 01x^2 + 01x + 02,   modulus   x^4 + 1 \n"},
+    {21, "The coeficients are shown in hexadecimal, and they are in GF(2^8).\n"},
+};
+
+constexpr FilledRow kInvMixColumnRows[] = {
+    {17, "This transformation is applied to the columns of B[j,i]: it undoes"},
+    {18, "MIX-COLUMN. Each column is a polynomial of GF(2^8)[x], multiplied by"},
+    {19, "the inverse of c(x), the constant polynomial"},
+    {20, "  d(x)=0Bx^3 + 0Dx^2 + 09x + 0E,   modulus   x^4 + 1 "},
+    {21, "This is the end of round %d: its output starts round %d.", Fill::kRound,
+     Fill::kNextRound},
+};
+
+struct MixTexts {
+  const char* title;
+  const char* result;
+  // Row 0 of the polynomial's matrix: the coefficients that meet rows 0 to
+  // 3 of a column in entry (0,0). The inverse's are always worked out.
+  std::uint8_t coefficients[4];
+  bool worksEntry;
+  Rows rows;
+};
+
+constexpr MixTexts kMix[] = {
+    {"          MIX-COLUMN \n",
+     "MixCol(a[j]) =",
+     {0x02, 0x03, 0x01, 0x01},
+     false,
+     rows(kMixColumnRows)},
+    {"          INV-MIX-COLUMN \n",
+     "InvMix(a[j]) =",
+     {0x0e, 0x0b, 0x0d, 0x09},
+     true,
+     rows(kInvMixColumnRows)},
+};
+
+// ---------------------------------------------------------------------------
+// KEY-ADDITION.
+
+constexpr FilledRow kKeyAdditionRows[] = {
+    {17, "This transformation only does an XOR between every entry the matrix"},
+    {18, "B[j,i] and every entry of  K[r][j,i] from the Key schedule."},
+    {19, " B[j,i] = B[j,i] XOR K[r][j,i]."},
+    {20, "This is the final of the round r, and the parcial vector test CT[r]"},
+};
+
+// The round keys come in reverse order.
+constexpr FilledRow kInvKeyAdditionRows[] = {
+    {17, "This transformation only does an XOR between every entry of the matrix"},
+    {18, "B[j,i] and every entry of  K[%d][j,i] from the Key schedule.", Fill::kKey},
+    {19, " B[j,i] = B[j,i] XOR K[%d][j,i]. The round keys are used in reverse order:", Fill::kKey},
+    {20, "round r adds K[%d-r], and INV-MIX-COLUMN follows to end the round.", Fill::kRounds},
+};
+
+// K[0] is the whole key only when the key is 128 bits.
+constexpr FilledRow kFinalInvKeyAdditionRows[] = {
+    {17, "The last XOR uses K[0], the first round key: the cipher key K itself."},
+    {18, "It undoes the initial round of the encryption, and its result is the"},
+    {19, "plain text B:"},
+};
+
+constexpr FilledRow kFinalInvKeyAdditionRowsLongerKey[] = {
+    {17, "The last XOR uses K[0], the first round key: the first 16 bytes of K."},
+    {18, "It undoes the initial round of the encryption, and its result is the"},
+    {19, "plain text B:"},
+};
+
+struct KeyTexts {
+  const char* finalRound;   // the final round's header
+  bool labelsKey;           // K[n][j,i] over the key's grid
+  const char* roundResult;  // the round's result at (6, 22), given r
+  Rows round;
+  const char* finalResult;  // the walk's block at (3, 20)
+  Rows final;
+  Rows finalLongerKey;
+};
+
+constexpr KeyTexts kKey[] = {
+    {"Final Round", false, "CT[%d] =   ", rows(kKeyAdditionRows), "Cipher Text CT = ", {}, {}},
+    {"Final Round ", true, "round[%2d].ik_add =   ", rows(kInvKeyAdditionRows),
+     "Plain Text B = ", rows(kFinalInvKeyAdditionRows), rows(kFinalInvKeyAdditionRowsLongerKey)},
+};
+
+// The worked entry (0,0) of the column mixing in the free rows under the
+// grids: the input column with its coefficients, then each product in
+// GF(2^8); the sum follows once the state holds it.
+void drawWorkedEntryTerms(const std::uint8_t (&coefficients)[4], const BlockMatrix& a) {
+  console::gotoxy(2, 13);
+  console::printf("Entry (0,0) = ");
+  for (int j = 0; j < 4; ++j) {
+    console::printf(j == 0 ? "%02X*%02X" : " XOR %02X*%02X", coefficients[j], a[j][0]);
+  }
+  console::printf("   (column 0, rows 0 to 3)");
+  console::gotoxy(2, 14);
+  console::printf("            = ");
+  for (int j = 0; j < 4; ++j) {
+    console::printf(j == 0 ? "   %02X" : " XOR    %02X", mul(coefficients[j], a[j][0]));
+  }
+  console::printf("   (products in GF(2^8))");
+}
+
+void drawWorkedEntrySum(const BlockMatrix& a) {
+  console::gotoxy(2, 15);
+  console::printf("            =    %02X", a[0][0]);
+}
+
+// The worked entry's result under the equation, its bits in the order the
+// equation's rows give them, so that one row of the product can be checked.
+void drawResultBits(std::uint8_t x) {
+  console::gotoxy(2, 16);
+  console::printf("x0..x7 =");
+  for (int k = 0; k < 8; ++k) {
+    console::printf(" %d", x >> k & 1);
+  }
+}
+
+}  // namespace
+
+// The colour is set between two clears: the window is cleared as the key
+// schedule left it, then in the walk's own colour.
+void showInitialKeyAddition(const Walk& /*walk*/, const Step& step) {
+  const StartTexts& texts = kStart[index(step.direction)];
+  console::clrscr();
+  console::textcolor(14);
+  console::clrscr();
+  console::printf("%s", texts.heading);
+  console::printf("                     Initial round        KEY-ADDITION \n");
+  drawInitialKeyAddition(step.before, step.key, keyNumber(step), step.after);
+  drawRows(texts.rows, step);
+  console::waitForEnter();
+}
+
+// The final round's rows go without the lines between them.
+void showShiftRow(const Walk& /*walk*/, const Step& step) {
+  const ShiftTexts& texts = kShift[index(step.direction)];
+  const bool ruled = !isFinal(step);
+  console::clrscr();
+  drawHeader(step, texts.title);
+  drawMatrixGrid(10, 5, step.before);
+  console::printf("\n\n");
+  if (ruled) {
+    drawRowRules(10);
+  }
+  console::gotoxy(28, 8);
+  console::printf("%s", texts.result);
+  drawMatrixGrid(45, 5, step.after);
+  if (ruled) {
+    drawRowRules(45);
+  }
+  drawRows(ruled ? texts.round : texts.final, step);
+  console::waitForEnter();
+}
+
+void showMultiplicativeInverse(const Walk& /*walk*/, const Step& step) {
+  const InverseTexts& texts = kInverse[index(step.direction)];
+  console::clrscr();
+  drawHeader(step, texts.title);
+  console::gotoxy(28, 8);
+  console::printf("a[j,i]^-1   =");
+  drawMatrixGrid(10, 5, step.before);
+  console::printf("\n\n");
+  drawRows(texts.rows, step);
+  drawMatrixGrid(45, 5, step.after);
+  console::waitForEnter();
+}
+
+void showAffineMap(const Walk& /*walk*/, const Step& step) {
+  const AffineTexts& texts = kAffine[index(step.direction)];
+  const std::uint8_t in = step.before[3][3];
+  const std::uint8_t out = step.after[3][3];
+  console::clrscr();
+  console::gotoxy(15, 1);
+  console::printf("%s", texts.title);
+  console::printf(texts.worked, in, out);
+  drawBitEquation(texts.out, texts.matrix, bitsOf(in), texts.constant);
+  if (texts.showsResultBits) {
+    drawResultBits(out);
+  }
+  console::gotoxy(30, 8);
+  console::printf("%s", texts.result);
+  drawMatrixGrid(48, 5, step.after);
+  drawRows(texts.rows, step);
+  console::waitForEnter();
+}
+
+void showMixColumn(const Walk& walk, const Step& step) {
+  const MixTexts& texts = kMix[index(step.direction)];
+  const bool enciphers = step.direction == Direction::Enciphering;
+  console::clrscr();
+  drawHeader(step, texts.title);
+  drawColumnBarGrid(10, 5, step.before);
+  console::printf("\n\n");
+  if (texts.worksEntry) {
+    drawWorkedEntryTerms(texts.coefficients, step.before);
+  }
+  if (walk.detail && enciphers) {
+    drawWorkedMixColumnEntry(step.before);
+  } else if (walk.detail) {
+    drawInvMixColumnDoublings(step.before);
+  }
+  console::gotoxy(32, 8);
+  console::printf("%s", texts.result);
+  drawColumnBarGrid(48, 5, step.after);
+  if (texts.worksEntry) {
+    drawWorkedEntrySum(step.after);
+  }
+  drawRows(texts.rows, step);
+  console::waitForEnter();
+}
+
+void showKeyAddition(const Walk& /*walk*/, const Step& step) {
+  const KeyTexts& texts = kKey[index(step.direction)];
+  const bool final = isFinal(step);
+  console::clrscr();
+  drawHeader(step, "          KEY-ADDITION \n", texts.finalRound);
+  if (texts.labelsKey) {
+    console::gotoxy(38, 3);
+    console::printf("K[%d][j,i]", keyNumber(step));
+  }
+  drawKeyAddition(step.before, step.key, step.after);
+  if (final) {
+    console::gotoxy(3, 20);
+    console::printf("%s", texts.finalResult);
+  } else {
+    console::gotoxy(6, 22);
+    console::printf(texts.roundResult, step.round);
+  }
+  printBytes(step.after);
+  if (!final) {
+    drawRows(texts.round, step);
+  } else if (step.size == KeySize::Aes128) {
+    drawRows(texts.final, step);
+  } else {
+    drawRows(texts.finalLongerKey, step);
+  }
+  console::waitForEnter();
+}
+
+void showWholeSubstitution(const Walk& /*walk*/, const Step& step) {
+  const WholeTexts& texts = kWhole[index(step.direction)];
+  console::clrscr();
+  drawHeader(step, texts.title);
+  drawMatrixGrid(10, 5, step.before);
+  console::printf("\n\n");
+  console::gotoxy(28, 8);
+  console::printf("%s", texts.result);
+  drawMatrixGrid(45, 5, step.after);
+  drawRows(texts.rows, step);
+  console::waitForEnter();
+}

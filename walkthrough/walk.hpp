@@ -1,0 +1,12 @@
+// What every screen of a walk is told about the run: one value handed down
+// from main, in place of settings kept anywhere else.
+#pragma once
+
+#include "walkthrough/options.hpp"
+
+struct Walk {
+  const Example* example = nullptr;  // what the run teaches
+  bool detail = false;               // --detail: the rows of detail.cpp shown
+  // What a later way of walking needs at every screen (a question to
+  // answer, a second run to compare with) is carried here too.
+};
