@@ -17,7 +17,7 @@
 const tutorialNavigation = (() => {
   const element = (id) => document.getElementById(id);
 
-  // What a run's end and the part of a screen are.
+  // A run's end is the place after its last screen.
   const endOf = (run) => run.screens + 1;
   const partOf = (run, screen) => run.parts.findLast((part) => part.first <= screen);
 
