@@ -1,36 +1,12 @@
 // The terminal's rows (screen.js): the first screen that the build writes
 // into the page, there before any script of the page has run, for the
-// addresses that open it and no other; and the program's own drawing of it
-// changes not a thing.
+// addresses that open it and no other; the program's own drawing of it
+// changes not a thing; and the rows as a selection copies them.
 import { test } from "node:test";
 import assert from "node:assert/strict";
-import { browser, server } from "./browser.mjs";
+import { box, server, settle, withPage } from "./browser.mjs";
+import { heldPage } from "./held.mjs";
 import { assertScreen, golden, readScreen, shown, wrongColours } from "./screens.mjs";
-
-// A page at the address whose program and page scripts are held back until
-// release() lets them load.
-async function heldPage(address, size = { viewport: { width: 1366, height: 768 } }) {
-  const context = await browser.newContext(size);
-  const page = await context.newPage();
-  const problems = [];
-  page.on("pageerror", (error) => problems.push(error.message));
-  const held = [];
-  let released = false;
-  await page.route(/\/(aes-tutorial|parts|address|program|form|page)\.js$/, (route) =>
-    released ? route.continue() : held.push(route),
-  );
-  // Not until "load": the scripts the page asks for after its first frame
-  // delay the load event when that frame comes first, and they are held.
-  await page.goto(server.url + address, { waitUntil: "domcontentloaded" });
-  // A frame painted, and the scripts asked for: the page has done all it
-  // does without them.
-  await page.waitForFunction(() => document.querySelectorAll("script[src]").length === 6);
-  const release = async () => {
-    released = true;
-    for (const route of held) await route.continue();
-  };
-  return { page, context, problems, release };
-}
 
 const rowsMarkup = (page) => page.evaluate(() => document.querySelector("#terminal .rows").outerHTML);
 
@@ -54,38 +30,6 @@ for (const address of ["", "#screen-1"]) {
   });
 }
 
-// Where the terminal is and its font's size.
-const terminalPlace = (page) =>
-  page.evaluate(() => {
-    const box = document.getElementById("terminal");
-    const { x, y, width, height } = box.getBoundingClientRect();
-    return { x, y, width, height, font: getComputedStyle(box).fontSize, style: box.getAttribute("style") };
-  });
-
-// The style sheet fits the font before the first layout, from the window
-// and the font's cell; the script finds it right and sets no size of its
-// own, and the terminal keeps its place once the page's scripts have run
-// and the rest of the page has come.
-for (const [name, size] of [
-  ["a laptop's window", { viewport: { width: 1366, height: 768 } }],
-  ["a phone's", { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true }],
-]) {
-  test(`at ${name}, the first frame's terminal is fitted by the style sheet and keeps its place`, async () => {
-    const { page, context, problems, release } = await heldPage("", size);
-    try {
-      const first = await terminalPlace(page);
-      assert.equal(first.style, null, "the script set a size of its own");
-      await release();
-      await shown(page, 1);
-      await page.locator("#own-form").waitFor();
-      assert.deepEqual(await terminalPlace(page), first);
-      assert.deepEqual(problems, []);
-    } finally {
-      await context.close();
-    }
-  });
-}
-
 test("another screen's address never shows the first one, not even before the program runs", async () => {
   const { page, context, problems, release } = await heldPage("#screen-31");
   try {
@@ -99,3 +43,23 @@ test("another screen's address never shows the first one, not even before the pr
     await context.close();
   }
 });
+
+// The rows as a selection copies them (the other copying test, input's,
+// runs in a browser of its own, with a clipboard of its own).
+test("copying several rows keeps the blank rows between them", () =>
+  withPage({ address: "#screen-10" }, async (page, context) => {
+    await context.grantPermissions(["clipboard-read", "clipboard-write"], { origin: server.url });
+    await shown(page, 10);
+    const cells = await box(page, ".rows");
+    const at = (x, y) => [cells.left + (x * cells.width) / 80, cells.top + ((y + 0.5) * cells.height) / 25];
+    // From the start of row 5, blank, to the end of row 11.
+    await page.mouse.move(...at(0.2, 4));
+    await page.mouse.down();
+    await page.mouse.move(...at(79.8, 10), { steps: 5 });
+    await page.mouse.up();
+    await page.keyboard.press("Control+C");
+    await settle(page);
+    const copied = await page.evaluate(() => navigator.clipboard.readText());
+    assert.deepEqual(copied.split("\n"), golden(10).slice(4, 11));
+    assert.deepEqual(golden(10).slice(4, 11).map((row) => row === ""), [true, false, true, true, false, true, false]);
+  }));
