@@ -78,6 +78,12 @@ describe("it fits: every column, and on its side every row and the controls", { 
         (width) => document.querySelector(".rows").getBoundingClientRect().width > width,
         upright.width,
       );
+      // The fit takes a frame or more to follow the new size, and may
+      // follow itself once: the rows come to rest before they are measured.
+      for (let before = null, now = await box(page, ".rows"); JSON.stringify(before) !== JSON.stringify(now); ) {
+        await frames(page, 2);
+        [before, now] = [now, await box(page, ".rows")];
+      }
       const sideways = await assertFits(page, viewports[1]);
       assert.equal(await page.locator("#turn").isVisible(), false);
       await assertScreen(page, 31);
