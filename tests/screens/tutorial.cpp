@@ -4,6 +4,17 @@ namespace tutorial {
 
 const char* const kGoldenDir = GOLDEN_DIR;
 
+std::string asShown(const std::array<std::uint8_t, 16>& block) {
+  static constexpr char kDigits[] = "0123456789ABCDEF";
+  std::string text;
+  for (const std::uint8_t byte : block) {
+    text += text.empty() ? "" : " ";
+    text += kDigits[byte >> 4];
+    text += kDigits[byte & 0x0F];
+  }
+  return text;
+}
+
 screens::Options options() {
   screens::Options options(AES_TUTORIAL_BINARY);
   options.prompts = {kPrompt, kEndPrompt};
