@@ -485,7 +485,7 @@ describe("before the program is ready", { concurrency: true }, () => {
   test("Previous and Next are disabled, the place says so, and a tap on Next is carried out once it is", async () => {
     const { page, context, problems } = await slowPage("", "script");
     try {
-      await page.waitForFunction(() => document.querySelectorAll("script[src]").length === 6);
+      await page.waitForFunction(() => document.querySelectorAll("script[src]").length === 7);
       assert.deepEqual(await controlsLook(page), disabledLook);
       assert.equal((await page.locator("#place").innerText()).trim(), "Loading…");
       // Forced: a tap waits for a button that says it is disabled.

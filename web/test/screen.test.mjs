@@ -16,7 +16,7 @@ async function heldPage(address, size = { viewport: { width: 1366, height: 768 }
   page.on("pageerror", (error) => problems.push(error.message));
   const held = [];
   let released = false;
-  await page.route(/\/(aes-tutorial|parts|address|program|form|page)\.js$/, (route) =>
+  await page.route(/\/(aes-tutorial|plan|parts|address|program|form|page)\.js$/, (route) =>
     released ? route.continue() : held.push(route),
   );
   // Not until "load": the scripts the page asks for after its first frame
@@ -24,7 +24,7 @@ async function heldPage(address, size = { viewport: { width: 1366, height: 768 }
   await page.goto(server.url + address, { waitUntil: "domcontentloaded" });
   // A frame painted, and the scripts asked for: the page has done all it
   // does without them.
-  await page.waitForFunction(() => document.querySelectorAll("script[src]").length === 6);
+  await page.waitForFunction(() => document.querySelectorAll("script[src]").length === 7);
   const release = async () => {
     released = true;
     for (const route of held) await route.continue();
