@@ -42,11 +42,11 @@ int main(int argc, char** argv) {
   if (example.deciphers) {
     rijndaelInverseCipher(A, keyBits, 128, W);
     console::textcolor(15);
-    showDecipherResults(A, W, keyBits);
+    showResults(A, W, keyBits, true);
   } else {
     rijndaelEncrypt(A, keyBits, 128, W);
     console::textcolor(15);
-    showResults(A, W, keyBits);
+    showResults(A, W, keyBits, false);
   }
   return 0;
 }
