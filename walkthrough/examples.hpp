@@ -1,6 +1,6 @@
-// The examples screen 5 names: the tutorial's own, and those FIPS-197
-// prints round by round. Each is known by its bytes, however they were
-// typed, and carries the rows that name it below the key.
+// The examples screen 5 names, the published ones: the tutorial's own, and
+// those FIPS-197 prints round by round. Each is known by its bytes, however
+// they were typed, and carries the rows that name it below the key.
 #pragma once
 
 #include <array>
@@ -8,13 +8,10 @@
 #include <cstdint>
 
 #include "walkthrough/options.hpp"
+#include "walkthrough/plan.hpp"
 
 struct NamedExample {
-  const char* name;
-  int keyBytes;  // 16, 24 or 32
-  std::array<std::uint8_t, kMaxKeyBytes> key;
-  std::array<std::uint8_t, 16> plaintext;   // in byte order
-  std::array<std::uint8_t, 16> ciphertext;  // the plaintext enciphered under the key
+  const plan::PublishedExample& published;  // its name and bytes
   // The three rows below the key when the run enciphers the plaintext, the
   // last with the blank row after it.
   std::array<const char*, 3> encipheringRows;
@@ -24,7 +21,7 @@ struct NamedExample {
 
 // The examples in the order the page's list offers them, the tutorial's
 // own first.
-extern const NamedExample kNamedExamples[5];
+extern const NamedExample kNamedExamples[plan::kPublishedExamples.size()];
 
 // The named example whose key and plaintext the run teaches (its key and
 // ciphertext, when the run deciphers), or null for an example of the

@@ -2,9 +2,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "cipher/decrypt.hpp"
 #include "cipher/encrypt.hpp"
+#include "cipher/keysize.hpp"
 #include "console/console.hpp"
 #include "walkthrough/examples.hpp"
 #include "walkthrough/screen.hpp"
@@ -66,22 +68,62 @@ constexpr const char* kScreen3[] = {
     "                             \n\n",
 };
 
-// Below the matrix, what grows with the size. With a 128-bit key, Rijndael's
-// wider blocks, as screen 1 tells of them; with a longer key, AES's block
-// stays as it is and the key alone grows.
-constexpr const char* kScreen3For128[] = {
-    " In the 192b case, we have to add 2 columns more\n",
-    " In the 256b case, we have to add 4 columns more\n",
+// ------------------------------------------- texts by size and direction
+
+// The words a text takes where the directions differ; in a text, {block},
+// {B}, {stage}, {verb} and {result} stand for them.
+struct DirectionWords {
+  const char* block;   // the block the run is given
+  const char* B;       // its name on the screens
+  const char* stage;   // the walk after the key schedule
+  const char* verb;    // what a program that checks the run does
+  const char* result;  // the block of the last screen
 };
 
-constexpr const char* kScreen3For192[] = {
-    " The block is always these 16 bytes in 4 columns, whatever the key:\n",
-    " only the key grows, to 6 columns (24 bytes) in the 192b case.\n",
+constexpr DirectionWords kEnciphering = {"plain text", "B", "Encryption", "enciphers",
+                                         "Cipher Text"};
+constexpr DirectionWords kDeciphering = {"cipher text", "C", "Decryption", "deciphers",
+                                         "Plain Text"};
+
+constexpr struct {
+  const char* name;
+  const char* DirectionWords::*word;
+} kWordFills[] = {{"block", &DirectionWords::block},
+                  {"B", &DirectionWords::B},
+                  {"stage", &DirectionWords::stage},
+                  {"verb", &DirectionWords::verb},
+                  {"result", &DirectionWords::result}};
+
+// The numbers of the key's size, {bits}, {rounds}, {columns} and {bytes}
+// in a text.
+constexpr int keyBytesOf(KeySize size) {
+  return 4 * keyWords(size);
+}
+
+constexpr struct {
+  const char* name;
+  int (*number)(KeySize);
+} kNumberFills[] = {
+    {"bits", keyBitsOf}, {"rounds", rounds}, {"columns", keyWords}, {"bytes", keyBytesOf}};
+
+// Which key sizes a row of text is for. With a 128-bit key, screen 3 tells
+// of Rijndael's wider blocks, as screen 1 does; with a longer key, AES's
+// block stays as it is and the key alone grows, which the plan says in a
+// row of its own.
+enum class ForKeys { All, Of128Bits, Longer };
+
+struct SizedText {
+  ForKeys keys;
+  const char* text;
 };
 
-constexpr const char* kScreen3For256[] = {
-    " The block is always these 16 bytes in 4 columns, whatever the key:\n",
-    " only the key grows, to 8 columns (32 bytes) in the 256b case.\n",
+// Below the matrix, what grows with the size.
+constexpr SizedText kScreen3Growth[] = {
+    {ForKeys::Of128Bits, " In the 192b case, we have to add 2 columns more\n"},
+    {ForKeys::Of128Bits, " In the 256b case, we have to add 4 columns more\n"},
+    {ForKeys::Longer, " The block is always these 16 bytes in 4 columns, whatever the key:\n"},
+    {ForKeys::Longer,
+     " only the key grows, to {columns} columns ({bytes} bytes) in the {bits}b case.\n"},
 };
 
 constexpr const char* kScreen4[] = {
@@ -101,113 +143,125 @@ constexpr const char* kScreen4[] = {
     "  \n",
 };
 
-// The plan, for each size of key. The block is 128 bits whatever the key,
-// which a longer key's plan says in a line of its own.
-constexpr const char* kScreen5For128[] = {
-    "  In this tutorial we will learn step by step how Rijndael works ,\n",
-    "  with a plain text  B  of 128 bits and  a  key K of 128 bits.\n",
-    "  We are going to see it in two parts:\n\n",
-    "    1) key schedule to provide K[r].\n",
-    "    2) Encryption  (10 rounds in 128 bits case).\n\n",
-    "  We are going to use the plain text B \n\n",
-};
-
-constexpr const char* kScreen5For192[] = {
-    "  In this tutorial we will learn step by step how Rijndael works ,\n",
-    "  with a plain text  B  of 128 bits and  a  key K of 192 bits.\n",
-    "  The block stays 128 bits whatever the key: only the key is longer.\n",
-    "  We are going to see it in two parts:\n\n",
-    "    1) key schedule to provide K[r].\n",
-    "    2) Encryption  (12 rounds in 192 bits case).\n\n",
-    "  We are going to use the plain text B \n\n",
-};
-
-constexpr const char* kScreen5For256[] = {
-    "  In this tutorial we will learn step by step how Rijndael works ,\n",
-    "  with a plain text  B  of 128 bits and  a  key K of 256 bits.\n",
-    "  The block stays 128 bits whatever the key: only the key is longer.\n",
-    "  We are going to see it in two parts:\n\n",
-    "    1) key schedule to provide K[r].\n",
-    "    2) Encryption  (14 rounds in 256 bits case).\n\n",
-    "  We are going to use the plain text B \n\n",
-};
-
-// A deciphering run's plan: the same rows, with the cipher text C to
-// decipher in place of the plain text B.
-constexpr const char* kDecipherScreen5For128[] = {
-    "  In this tutorial we will learn step by step how Rijndael works ,\n",
-    "  with a cipher text  C  of 128 bits and  a  key K of 128 bits.\n",
-    "  We are going to see it in two parts:\n\n",
-    "    1) key schedule to provide K[r].\n",
-    "    2) Decryption  (10 rounds in 128 bits case).\n\n",
-    "  We are going to use the cipher text C \n\n",
-};
-
-constexpr const char* kDecipherScreen5For192[] = {
-    "  In this tutorial we will learn step by step how Rijndael works ,\n",
-    "  with a cipher text  C  of 128 bits and  a  key K of 192 bits.\n",
-    "  The block stays 128 bits whatever the key: only the key is longer.\n",
-    "  We are going to see it in two parts:\n\n",
-    "    1) key schedule to provide K[r].\n",
-    "    2) Decryption  (12 rounds in 192 bits case).\n\n",
-    "  We are going to use the cipher text C \n\n",
-};
-
-constexpr const char* kDecipherScreen5For256[] = {
-    "  In this tutorial we will learn step by step how Rijndael works ,\n",
-    "  with a cipher text  C  of 128 bits and  a  key K of 256 bits.\n",
-    "  The block stays 128 bits whatever the key: only the key is longer.\n",
-    "  We are going to see it in two parts:\n\n",
-    "    1) key schedule to provide K[r].\n",
-    "    2) Decryption  (14 rounds in 256 bits case).\n\n",
-    "  We are going to use the cipher text C \n\n",
+// The plan, above the example's values.
+constexpr SizedText kScreen5Plan[] = {
+    {ForKeys::All, "  In this tutorial we will learn step by step how Rijndael works ,\n"},
+    {ForKeys::All, "  with a {block}  {B}  of 128 bits and  a  key K of {bits} bits.\n"},
+    {ForKeys::Longer, "  The block stays 128 bits whatever the key: only the key is longer.\n"},
+    {ForKeys::All, "  We are going to see it in two parts:\n\n"},
+    {ForKeys::All, "    1) key schedule to provide K[r].\n"},
+    {ForKeys::All, "    2) {stage}  ({rounds} rounds in {bits} bits case).\n\n"},
+    {ForKeys::All, "  We are going to use the {block} {B} \n\n"},
 };
 
 // Where the example comes from, in the three rows below the key, when it
 // is no named example (walkthrough/examples.hpp): both values the learner's,
-// or only the one given, and how to check the result.
+// or only the one given, and how to check the result. A deciphering run's
+// cipher text is always given: the tutorial's own when it is the one the
+// tutorial's own key gives its plain text.
 constexpr const char* kOwnSource[] = {
-    "  This is your own example, with the plain text and key you gave.\n",
-    "  Check it with any AES program that enciphers one block, or by hand\n",
-    "   with FIPS-197: both give the Cipher Text of the last screen.\n\n",
+    "  This is your own example, with the {block} and key you gave.\n",
 };
 constexpr const char* kKeyGivenSource[] = {
-    "  Your own example: the key you gave, with the tutorial's own plain text.\n",
-    "  Check it with any AES program that enciphers one block, or by hand\n",
-    "   with FIPS-197: both give the Cipher Text of the last screen.\n\n",
+    "  Your own example: the key you gave, with the tutorial's own {block}.\n",
 };
-constexpr const char* kPlaintextGivenSource[] = {
-    "  Your own example: the plain text you gave, with the tutorial's own key.\n",
-    "  Check it with any AES program that enciphers one block, or by hand\n",
-    "   with FIPS-197: both give the Cipher Text of the last screen.\n\n",
+constexpr const char* kBlockGivenSource[] = {
+    "  Your own example: the {block} you gave, with the tutorial's own key.\n",
 };
-// The same for a deciphering run, whose cipher text is always given: the
-// tutorial's own when it is the one the tutorial's own key gives its plain
-// text.
-constexpr const char* kOwnDecipherSource[] = {
-    "  This is your own example, with the cipher text and key you gave.\n",
-    "  Check it with any AES program that deciphers one block, or by hand\n",
-    "   with FIPS-197: both give the Plain Text of the last screen.\n\n",
-};
-constexpr const char* kKeyGivenDecipherSource[] = {
-    "  Your own example: the key you gave, with the tutorial's own cipher text.\n",
-    "  Check it with any AES program that deciphers one block, or by hand\n",
-    "   with FIPS-197: both give the Plain Text of the last screen.\n\n",
-};
-constexpr const char* kCiphertextGivenSource[] = {
-    "  Your own example: the cipher text you gave, with the tutorial's own key.\n",
-    "  Check it with any AES program that deciphers one block, or by hand\n",
-    "   with FIPS-197: both give the Plain Text of the last screen.\n\n",
+constexpr const char* kHowToCheck[] = {
+    "  Check it with any AES program that {verb} one block, or by hand\n",
+    "   with FIPS-197: both give the {result} of the last screen.\n\n",
 };
 
-constexpr const char* kScreen5Closing[] = {
-    "  In each part we will explain how it works in detail.\n",
-    "  The results are very easy to check in a few steps.\n",
-};
-// The blank row after the closing, which only the 128-bit plan has room
-// for: a longer key's plan is a row longer, and a line feed on row 24
+// The closing, and the blank row after it, which only the 128-bit plan has
+// room for: a longer key's plan is a row longer, and a line feed on row 24
 // would scroll a window of 24 rows.
-constexpr const char* kScreen5ClosingBlank = " \n";
+constexpr SizedText kScreen5Closing[] = {
+    {ForKeys::All, "  In each part we will explain how it works in detail.\n"},
+    {ForKeys::All, "  The results are very easy to check in a few steps.\n"},
+    {ForKeys::Of128Bits, " \n"},
+};
+
+// The results: the block the walk gave, what the other direction's quiet
+// cipher does with it, and the block it gives back.
+struct ResultsTexts {
+  const char* given;
+  const char* again;
+  int (*quietly)(BlockMatrix&, int, int, const RoundKeyArray&);
+  const char* back;
+};
+
+constexpr ResultsTexts kEncipheringResults = {
+    "    Cipher Text  ", "  The decipher procces applies the inverse transformations.\n",
+    rijndaelDecrypt, " Decipher Text  "};
+constexpr ResultsTexts kDecipheringResults = {
+    "     Plain Text  ", "  Enciphered again with the same key, it gives back the cipher text:\n",
+    rijndaelQuietEncrypt, " Encipher Text  "};
+
+// ------------------------------------------------------------ the screens
+
+// The text with each {name} filled in for this direction and key size.
+class Filler {
+ public:
+  Filler(bool deciphers, KeySize size)
+      : words_(deciphers ? kDeciphering : kEnciphering), size_(size) {}
+
+  void print(const char* text) const {
+    while (const char* open = std::strchr(text, '{')) {
+      const char* close = std::strchr(open, '}');
+      console::printf("%.*s", static_cast<int>(open - text), text);
+      fill(open + 1, static_cast<std::size_t>(close - open - 1));
+      text = close + 1;
+    }
+    console::printf("%s", text);
+  }
+
+  void print(const SizedText* texts, std::size_t count) const {
+    const bool of128Bits = size_ == KeySize::Aes128;
+    for (std::size_t n = 0; n < count; ++n) {
+      const ForKeys keys = texts[n].keys;
+      if (keys == ForKeys::All || (keys == ForKeys::Of128Bits) == of128Bits) {
+        print(texts[n].text);
+      }
+    }
+  }
+
+  template <std::size_t N>
+  void print(const SizedText (&texts)[N]) const {
+    print(texts, N);
+  }
+
+  template <std::size_t N>
+  void print(const char* const (&texts)[N]) const {
+    for (const char* text : texts) {
+      print(text);
+    }
+  }
+
+ private:
+  void fill(const char* name, std::size_t length) const {
+    const auto is = [name, length](const char* fill) {
+      return std::strlen(fill) == length && std::strncmp(fill, name, length) == 0;
+    };
+    for (const auto& word : kWordFills) {
+      if (is(word.name)) {
+        console::printf("%s", words_.*word.word);
+      }
+    }
+    for (const auto& number : kNumberFills) {
+      if (is(number.name)) {
+        console::printf("%d", number.number(size_));
+      }
+    }
+  }
+
+  const DirectionWords& words_;
+  KeySize size_;
+};
+
+Filler fillerFor(const Example& example) {
+  return Filler(example.deciphers, keySizeForBits(8 * example.keyBytes));
+}
 
 // Drawn over whatever the terminal already shows: no clearing first.
 void drawAlgorithmScreen() {
@@ -244,85 +298,51 @@ void printDigits(const std::uint8_t* bytes, int count) {
   }
 }
 
-// The texts of a screen for each size of key.
-struct BySize {
-  const char* const* lines;
-  std::size_t count;
-};
-
-template <std::size_t N>
-constexpr BySize bySize(const char* const (&lines)[N]) {
-  return {lines, N};
-}
-
-void printForKeySize(const Example& example, BySize for128, BySize for192, BySize for256) {
-  const int KC = keyColumns(8 * example.keyBytes);
-  const BySize texts = KC == 6 ? for192 : KC == 8 ? for256 : for128;
-  printTexts(texts.lines, texts.count);
-}
-
 void drawBlockScreen(const Example& example) {
   drawFixedScreen(kScreen3);
-  printForKeySize(example, bySize(kScreen3For128), bySize(kScreen3For192), bySize(kScreen3For256));
+  fillerFor(example).print(kScreen3Growth);
   console::waitForEnter();
 }
 
-// A deciphering run of the learner's own: the key given or the tutorial's,
-// and the cipher text given or, with another key, the tutorial's own.
-void printDecipheringSource(const Example& example) {
-  if (!example.keyGiven) {
-    printTexts(kCiphertextGivenSource);
-  } else if (isTutorialsCiphertext(example)) {
-    printTexts(kKeyGivenDecipherSource);
-  } else {
-    printTexts(kOwnDecipherSource);
-  }
-}
-
-// The three rows below the key: the named example, or whose bytes these are.
-void printSource(const Example& example) {
+// The three rows below the key: the named example, or whose bytes these
+// are. Only the block can be the tutorial's own when the key is given.
+void printSource(const Example& example, const Filler& filler) {
   if (const NamedExample* named = namedExample(example)) {
     const auto& rows = example.deciphers ? named->decipheringRows : named->encipheringRows;
     printTexts(rows.data(), rows.size());
-  } else if (example.deciphers) {
-    printDecipheringSource(example);
-  } else if (example.keyGiven && !example.plaintextGiven) {
-    printTexts(kKeyGivenSource);
-  } else if (example.plaintextGiven && !example.keyGiven) {
-    printTexts(kPlaintextGivenSource);
-  } else {
-    printTexts(kOwnSource);
+    return;
   }
+  const bool ownBlock =
+      example.deciphers ? !isTutorialsCiphertext(example) : example.plaintextGiven;
+  if (!example.keyGiven) {
+    filler.print(kBlockGivenSource);
+  } else if (!ownBlock) {
+    filler.print(kKeyGivenSource);
+  } else {
+    filler.print(kOwnSource);
+  }
+  filler.print(kHowToCheck);
 }
 
 void drawPlanScreen(const Example& example) {
   console::clrscr();
   console::gotoxy(2, 2);
-  const bool d = example.deciphers;
-  if (d) {
-    printForKeySize(example, bySize(kDecipherScreen5For128), bySize(kDecipherScreen5For192),
-                    bySize(kDecipherScreen5For256));
-  } else {
-    printForKeySize(example, bySize(kScreen5For128), bySize(kScreen5For192),
-                    bySize(kScreen5For256));
-  }
-  const BlockMatrix& given = d ? example.ciphertext : example.plaintext;
+  const Filler filler = fillerFor(example);
+  filler.print(kScreen5Plan);
+  const BlockMatrix& given = example.deciphers ? example.ciphertext : example.plaintext;
   std::uint8_t block[16];
   for (int n = 0; n < 16; ++n) {
     block[n] = given[n % 4][n / 4];
   }
-  console::printf(d ? "  C  =  " : "  B  =  ");
+  filler.print("  {B}  =  ");
   printDigits(block, 16);
   console::printf(", in hexadecimal,\n\n");
   console::printf("      and the key  \n\n");
   console::printf("  K  =  ");
   printDigits(example.key.data(), example.keyBytes);
   console::printf(". \n\n");
-  printSource(example);
-  printTexts(kScreen5Closing);
-  if (keyColumns(8 * example.keyBytes) == 4) {
-    console::printf("%s", kScreen5ClosingBlank);
-  }
+  printSource(example, filler);
+  filler.print(kScreen5Closing);
   console::waitForEnter();
 }
 
@@ -337,35 +357,20 @@ void showIntroduction(const Example& example) {
   drawPlanScreen(example);
 }
 
-void showResults(BlockMatrix& A, const RoundKeyArray& W, int keyBits) {
+void showResults(BlockMatrix& A, const RoundKeyArray& W, int keyBits, bool deciphers) {
+  const ResultsTexts& texts = deciphers ? kDecipheringResults : kEncipheringResults;
+  // Drawn on a window cleared in the walk's colour, in its own.
+  console::clrscr();
+  console::textcolor(15);
   console::printf("\n\n\n");
-  console::printf("    Cipher Text  ");
+  console::printf("%s", texts.given);
   printBytes(A);
   console::printf("\n\n\n");
-  console::printf("  The decipher procces applies the inverse transformations.\n");
+  console::printf("%s", texts.again);
   console::printf("  \n\n");
-  rijndaelDecrypt(A, keyBits, 128, W);
+  texts.quietly(A, keyBits, 128, W);
   console::printf("\n");
-  console::printf(" Decipher Text  ");
-  printBytes(A);
-  console::printf("\n\n\n\n\n\n");
-  console::printf("  Any comment send to %s\n", kContactAddress);
-  console::printf(" \n\n");
-  console::gotoxy(50, 24);
-  console::printf("Press Enter to End");
-  console::readCharacter();
-}
-
-void showDecipherResults(BlockMatrix& A, const RoundKeyArray& W, int keyBits) {
-  console::printf("\n\n\n");
-  console::printf("     Plain Text  ");
-  printBytes(A);
-  console::printf("\n\n\n");
-  console::printf("  Enciphered again with the same key, it gives back the cipher text:\n");
-  console::printf("  \n\n");
-  rijndaelQuietEncrypt(A, keyBits, 128, W);
-  console::printf("\n");
-  console::printf(" Encipher Text  ");
+  console::printf("%s", texts.back);
   printBytes(A);
   console::printf("\n\n\n\n\n\n");
   console::printf("  Any comment send to %s\n", kContactAddress);

@@ -8,12 +8,8 @@
 // block it enciphers or deciphers.
 void showIntroduction(const Example& example);
 
-// The results: the ciphertext in A, its quiet decryption with the round
-// keys W of a keyBits-bit key, the plaintext it gives back, and the end
-// prompt.
-void showResults(BlockMatrix& A, const RoundKeyArray& W, int keyBits);
-
-// The results of a deciphering run: the plaintext in A, its quiet
-// encryption with the round keys W, the ciphertext it gives back, and the
-// end prompt.
-void showDecipherResults(BlockMatrix& A, const RoundKeyArray& W, int keyBits);
+// The results, either way: the block the walk gave in A (the ciphertext,
+// or when the run deciphers, the plaintext), what the other direction's
+// quiet cipher gives back with the round keys W of a keyBits-bit key, and
+// the end prompt.
+void showResults(BlockMatrix& A, const RoundKeyArray& W, int keyBits, bool deciphers);

@@ -43,14 +43,6 @@ int main(int argc, char** argv) {
   } else {
     rijndaelEncrypt(A, keyBits, 128, W, walk);
   }
-  // The results are drawn on a window cleared in the walk's colour, in
-  // their own.
-  console::clrscr();
-  console::textcolor(15);
-  if (example.deciphers) {
-    showDecipherResults(A, W, keyBits);
-  } else {
-    showResults(A, W, keyBits);
-  }
+  showResults(A, W, keyBits, example.deciphers);
   return 0;
 }

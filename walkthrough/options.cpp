@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "walkthrough/plan.hpp"
+
 namespace {
 
 // ------------------------------------------------------------- the texts
@@ -153,12 +155,9 @@ Character decode(const char* text) {
   return {code, length};
 }
 
-// The blanks a value may hold before, between and after its digits: ASCII's,
-// and Unicode's space separators, which a value copied from a PDF brings.
-bool isBlank(char32_t c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r' || c == 0x00A0 ||
-         c == 0x1680 || (c >= 0x2000 && c <= 0x200A) || c == 0x202F || c == 0x205F || c == 0x3000;
-}
+// The blanks a value may hold before, between and after its digits are the
+// plan's (walkthrough/plan.hpp), which the page skips too.
+using plan::isBlank;
 
 int hexDigit(char32_t c) {
   if (c >= '0' && c <= '9') {
@@ -479,20 +478,21 @@ Request readValue(const Option& option, const char* equals, const Words& words, 
   return read ? Request::kRun : Request::kUsageError;
 }
 
-// The published example's ciphertext: its plaintext enciphered with its key
-// (the first Rijndael known-answer value for a 128-bit key).
-constexpr std::uint8_t kPublishedCiphertext[16] = {0x0a, 0x94, 0x0b, 0xb5, 0x41, 0x6e, 0xf0, 0x45,
-                                                   0xf1, 0xc3, 0x94, 0x58, 0xc6, 0x53, 0xea, 0x5a};
+static_assert(kMaxKeyBytes == plan::kMaxKeyBytes);
 
-// The published example: key and plaintext alike the bytes 00 01 ... 0F.
+// The published example: the tutorial's own, key and plaintext alike the
+// bytes 00 01 ... 0F, and the ciphertext they give, should the run
+// decipher it.
 Example publishedExample() {
+  const plan::PublishedExample& own = plan::kTutorialsOwn;
   Example example{};
+  example.key = own.key;
+  example.keyBytes = plan::keyBytes(own);
   for (int n = 0; n < 16; ++n) {
-    example.key[static_cast<std::size_t>(n)] = static_cast<std::uint8_t>(n);
-    example.plaintext[n % 4][n / 4] = static_cast<std::uint8_t>(n);
-    example.ciphertext[n % 4][n / 4] = kPublishedCiphertext[n];
+    const auto byte = static_cast<std::size_t>(n);
+    example.plaintext[n % 4][n / 4] = own.plaintext[byte];
+    example.ciphertext[n % 4][n / 4] = own.ciphertext[byte];
   }
-  example.keyBytes = 16;
   example.published = true;
   return example;
 }

@@ -15,21 +15,26 @@
 #include "cipher/block.hpp"
 #include "harness.hpp"
 #include "tests/cipher/fips197.hpp"
+#include "walkthrough/plan.hpp"
 
 namespace tutorial {
 
-constexpr int kIntroScreens = 5;
-constexpr int kKeySchedScreens = 23;
-constexpr int kEncryptScreens = 49;
+// How many screens each part has, from the program's own plan; the counts
+// pinned below from what a run is known to show keep a wrong plan from
+// passing.
+constexpr int kIntroScreens = plan::kIntroductionScreens;
+constexpr int kKeySchedScreens = plan::keyScheduleScreens(::KeySize::Aes128);
+constexpr int kEncryptScreens = plan::cipherScreens(::KeySize::Aes128);
 // One pause per screen, the results screen's included.
-constexpr int kPauses = 78;
+constexpr int kPauses = plan::runScreens(::KeySize::Aes128);
 static_assert(kIntroScreens + kKeySchedScreens + kEncryptScreens + 1 == kPauses);
 
 // The runs of the three key sizes, AES-128, AES-192 and AES-256 (the block
 // is 128 bits in each), and the pause, numbered from 1, at which each part
 // of the run starts: the introduction at 1, the key schedule at 6, then the
 // initial key addition, round r at firstRound + 5 (r - 1) (its
-// BYTE-SUBSTITUTION screen), the final round and the results.
+// BYTE-SUBSTITUTION screen), the final round and the results. A deciphering
+// run has the same parts at the same pauses.
 struct KeySize {
   int keyBits;
   int rounds;           // Nr
@@ -43,23 +48,34 @@ struct KeySize {
   int results;
 };
 
-constexpr KeySize kAes128 = {128, 10, 23, 49, 78, 6, 29, 30, 75, 78};
-constexpr KeySize kAes192 = {192, 12, 26, 59, 91, 6, 32, 33, 88, 91};
-constexpr KeySize kAes256 = {256, 14, 29, 69, 104, 6, 35, 36, 101, 104};
-
-constexpr bool partsFollowOneAnother(const KeySize& size) {
-  return size.encryptScreens == 5 * size.rounds - 1 &&
-         size.pauses == kIntroScreens + size.keySchedScreens + size.encryptScreens + 1 &&
-         size.keySchedule == kIntroScreens + 1 &&
-         size.initialKeyAddition == size.keySchedule + size.keySchedScreens &&
-         size.firstRound == size.initialKeyAddition + 1 &&
-         size.finalRound == size.firstRound + 5 * (size.rounds - 1) &&
-         size.results == size.finalRound + 3 && size.results == size.pauses;
+constexpr KeySize fromPlan(::KeySize size) {
+  return {keyBitsOf(size),
+          rounds(size),
+          plan::keyScheduleScreens(size),
+          plan::cipherScreens(size),
+          plan::runScreens(size),
+          plan::firstKeyScheduleScreen(),
+          plan::firstCipherScreen(size),
+          plan::firstRoundScreen(size, 1),
+          plan::firstFinalRoundScreen(size),
+          plan::resultsScreen(size)};
 }
-static_assert(partsFollowOneAnother(kAes128) && partsFollowOneAnother(kAes192) &&
-              partsFollowOneAnother(kAes256));
-static_assert(kAes128.keySchedScreens == kKeySchedScreens &&
-              kAes128.encryptScreens == kEncryptScreens && kAes128.pauses == kPauses);
+
+constexpr KeySize kAes128 = fromPlan(::KeySize::Aes128);
+constexpr KeySize kAes192 = fromPlan(::KeySize::Aes192);
+constexpr KeySize kAes256 = fromPlan(::KeySize::Aes256);
+
+constexpr bool sameParts(const KeySize& a, const KeySize& b) {
+  return a.keyBits == b.keyBits && a.rounds == b.rounds && a.keySchedScreens == b.keySchedScreens &&
+         a.encryptScreens == b.encryptScreens && a.pauses == b.pauses &&
+         a.keySchedule == b.keySchedule && a.initialKeyAddition == b.initialKeyAddition &&
+         a.firstRound == b.firstRound && a.finalRound == b.finalRound && a.results == b.results;
+}
+// The screens of a whole run as counted on the tutorial's screens, either
+// way: 78, 91 and 104 pauses.
+static_assert(sameParts(kAes128, {128, 10, 23, 49, 78, 6, 29, 30, 75, 78}) &&
+              sameParts(kAes192, {192, 12, 26, 59, 91, 6, 32, 33, 88, 91}) &&
+              sameParts(kAes256, {256, 14, 29, 69, 104, 6, 35, 36, 101, 104}));
 
 // The prompt of every screen but the last, at column 60 of row 24, and the
 // last one's, at column 50.
@@ -71,11 +87,6 @@ constexpr int kPromptRow = 24;
 // The last words of the note that a window too small for the screens gets
 // before the first of them, the pause it waits in.
 inline const std::string kSmallWindowPrompt = "Enlarge it, then press Enter.";
-
-// The example's plaintext, and its ciphertext under the same bytes as key
-// (FIPS-197, Appendix C.1), as the screens print a block.
-inline const std::string kPlaintext = "00 01 02 03 04 05 06 07 08 09 0A 0B 0C 0D 0E 0F";
-inline const std::string kCiphertext = "0A 94 0B B5 41 6E F0 45 F1 C3 94 58 C6 53 EA 5A";
 
 // Palette indices as libvterm numbers them (SGR 90-97 are 8-15).
 constexpr int kBrightGreen = 10;
@@ -121,6 +132,12 @@ std::string shown(const std::array<std::uint8_t, N>& bytes) {
 
 // A matrix in byte order: column 0 top to bottom, then column 1, ...
 std::string shown(const BlockMatrix& m);
+
+// The tutorial's own example as the screens print a block: the plan's
+// plaintext and its ciphertext under the same bytes as key, the first
+// Rijndael known-answer value, against which the plan's bytes are checked.
+inline const std::string kPlaintext = shown(plan::kTutorialsOwn.plaintext);
+inline const std::string kCiphertext = shown(plan::kTutorialsOwn.ciphertext);
 
 // The sixteen bytes of a block printed on one line, or read back by gridAt,
 // as bytes again.

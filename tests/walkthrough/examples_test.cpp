@@ -31,8 +31,8 @@ class KnownAnswer : public ::testing::TestWithParam<fips197::KnownAnswer> {};
 TEST_P(KnownAnswer, IsANamedExampleWithItsCiphertext) {
   const NamedExample* named = namedExample(exampleOf(GetParam()));
   ASSERT_NE(named, nullptr);
-  EXPECT_EQ(named->keyBytes, GetParam().keyBits / 8);
-  EXPECT_EQ(named->ciphertext, GetParam().ciphertext) << named->name;
+  EXPECT_EQ(plan::keyBytes(named->published), GetParam().keyBits / 8);
+  EXPECT_EQ(named->published.ciphertext, GetParam().ciphertext) << named->published.name;
 }
 
 // Deciphering, the same entry is found by the key and the ciphertext, and

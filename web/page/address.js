@@ -18,19 +18,23 @@
 "use strict";
 
 const tutorialAddress = (() => {
-  const kPublished = "000102030405060708090a0b0c0d0e0f";
-  // The published example's ciphertext, the block it deciphers by default.
-  const kPublishedCiphertext = "0a940bb5416ef045f1c39458c653ea5a";
-  const kDefaults = { key: kPublished, plaintext: kPublished, ciphertext: kPublishedCiphertext };
-  // The blanks that the program skips in a value: ASCII's, and Unicode's
-  // space separators, which a value copied from a PDF may hold.
-  const kBlanks = /[ \t\n\v\f\r\u00a0\u1680\u2000-\u200a\u202f\u205f\u3000]/g;
+  // The published example, the program's first (plan.js): its key and
+  // plaintext, and the ciphertext it deciphers by default.
+  const [kDefaults] = tutorialPlan.examples;
+  // The blanks that the program skips in a value, as its plan lists them:
+  // ASCII's, and Unicode's space separators, which a value copied from a
+  // PDF may hold.
+  const codePoint = (code) => `\\u{${code.toString(16)}}`;
+  const kBlanks = new RegExp(
+    `[${tutorialPlan.blanks.map(([first, last]) => `${codePoint(first)}-${codePoint(last)}`).join("")}]`,
+    "gu",
+  );
   const compact = (value) => value.replace(kBlanks, "").toLowerCase();
   const published = (detail = false) => ({ key: null, plaintext: null, ciphertext: null, detail });
   const deciphers = (example) => example.ciphertext !== null;
   const isPublished = (example) =>
     !deciphers(example) &&
-    [example.key, example.plaintext].every((value) => value === null || compact(value) === kPublished);
+    ["key", "plaintext"].every((name) => example[name] === null || compact(example[name]) === kDefaults[name]);
   const valueOf = (example, name) => compact(example[name] ?? kDefaults[name]);
   // The same run: the same direction, the same bytes, and more working or
   // not.

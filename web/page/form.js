@@ -12,48 +12,23 @@
 "use strict";
 
 const tutorialForm = (() => {
-  // The published examples, as FIPS-197 prints them: a key, a plaintext
-  // and the ciphertext it enciphers to.
-  const kExamples = {
-    tutorial: [
-      "00010203 04050607 08090a0b 0c0d0e0f",
-      "00010203 04050607 08090a0b 0c0d0e0f",
-      "0a940bb5 416ef045 f1c39458 c653ea5a",
-    ],
-    // FIPS-197, Appendix B
-    "fips-b": [
-      "2b7e1516 28aed2a6 abf71588 09cf4f3c",
-      "3243f6a8 885a308d 313198a2 e0370734",
-      "3925841d 02dc09fb dc118597 196a0b32",
-    ],
-    // FIPS-197, Appendix C.1
-    "fips-c1": [
-      "00010203 04050607 08090a0b 0c0d0e0f",
-      "00112233 44556677 8899aabb ccddeeff",
-      "69c4e0d8 6a7b0430 d8cdb780 70b4c55a",
-    ],
-    // FIPS-197, Appendix C.2
-    "fips-c2": [
-      "00010203 04050607 08090a0b 0c0d0e0f 10111213 14151617",
-      "00112233 44556677 8899aabb ccddeeff",
-      "dda97ca4 864cdfe0 6eaf70a0 ec0d7191",
-    ],
-    // FIPS-197, Appendix C.3
-    "fips-c3": [
-      "00010203 04050607 08090a0b 0c0d0e0f 10111213 14151617 18191a1b 1c1d1e1f",
-      "00112233 44556677 8899aabb ccddeeff",
-      "8ea2b7ca 516745bf eafc4990 4b496089",
-    ],
-  };
-  // A published example's values by name: key, plaintext or ciphertext.
+  const element = (id) => document.getElementById(id);
+  const choice = element("example-choice");
+  // The published examples, the program's own (plan.js), by the names of
+  // the list, which offers them in the program's order after its first
+  // entry, "Choose one": a key, a plaintext and the ciphertext it
+  // enciphers to.
+  const kExamples = Object.fromEntries(
+    [...choice.options].slice(1).map((option, n) => [option.value, tutorialPlan.examples[n]]),
+  );
+  // A published example's values by name, as FIPS-197 prints them: key,
+  // plaintext or ciphertext.
   const valuesOf = (choiceName) => {
-    const [key, plaintext, ciphertext] = kExamples[choiceName];
-    return { key, plaintext, ciphertext };
+    const { key, plaintext, ciphertext } = kExamples[choiceName];
+    return { key: grouped(key), plaintext: grouped(plaintext), ciphertext: grouped(ciphertext) };
   };
 
-  const element = (id) => document.getElementById(id);
   const form = element("own-form");
-  const choice = element("example-choice");
   const backButton = element("published");
   const names = ["key", "plaintext", "ciphertext"];
   const boxes = Object.fromEntries(names.map((name) => [name, element(name)]));

@@ -4,6 +4,7 @@
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import { join } from "node:path";
+import { firsts, plan } from "./plan.mjs";
 import { repository } from "./site.mjs";
 import { untilRun } from "./waits.mjs";
 
@@ -108,11 +109,13 @@ export function gridAt(rows, x0, y0, bars = false) {
 
 // Where a round's values are on its screens: a standard round has five
 // (substitution, its linear transformation, row shift, column mixing, key
-// addition), the final round three; screen numbers are the page's.
+// addition), the final round three; screen numbers are the page's, each
+// round's first where the program's plan puts it.
+const appendixBFirsts = { ...firsts(plan.sizes[0]), rounds: plan.sizes[0].rounds };
 function roundValues(round, values) {
   const [start, afterSubBytes, afterShiftRows, afterMixColumns, roundKey] = values;
-  const first = 30 + 5 * (round - 1);
-  if (round < 10) {
+  const first = appendixBFirsts.round(round);
+  if (round < appendixBFirsts.rounds) {
     return [
       [first, 10, 5, false, start],
       [first + 1, 48, 5, false, afterSubBytes],
@@ -122,10 +125,10 @@ function roundValues(round, values) {
     ];
   }
   return [
-    [75, 10, 5, false, start],
-    [75, 45, 5, false, afterSubBytes],
-    [76, 45, 5, false, afterShiftRows],
-    [77, 35, 5, false, roundKey],
+    [first, 10, 5, false, start],
+    [first, 45, 5, false, afterSubBytes],
+    [first + 1, 45, 5, false, afterShiftRows],
+    [first + 2, 35, 5, false, roundKey],
   ];
 }
 export const appendixBValues = appendixB.rounds.flatMap((values, n) =>

@@ -4,14 +4,25 @@ import { describe, test } from "node:test";
 import assert from "node:assert/strict";
 import { draws, focused, withPage } from "./browser.mjs";
 import { appendixC, appendixCPlaintext, asShown, form, shownWith } from "./examples.mjs";
+import { firsts, plan } from "./plan.mjs";
 import { assertScreen, readScreen, screens, shown, state } from "./screens.mjs";
 
 const kScreens = screens.length;
 
 // ---- Navigation ----
 
+// The published example's run, where the program's plan puts its parts;
+// the page says it has 78 screens.
+const [published] = plan.sizes;
+const at = firsts(published);
+
 // The first screen of every part after the introduction.
-const partFirsts = [6, 29, 30, 35, 40, 45, 50, 55, 60, 65, 70, 75, 78];
+const partFirsts = [
+  at.keySchedule,
+  at.cipher,
+  ...Array.from({ length: published.rounds }, (_, n) => at.round(n + 1)),
+  at.results,
+];
 
 describe("Previous from the first screen of a part shows the screen before it", { concurrency: true }, () => {
   for (const first of partFirsts) {
@@ -27,11 +38,15 @@ describe("Previous from the first screen of a part shows the screen before it", 
 
 const contents = [
   ["Introduction", 1, "Introduction"],
-  ["Key schedule", 6, "Key schedule"],
-  ["Initial key addition", 29, "Encryption, initial key addition"],
-  ...Array.from({ length: 9 }, (_, n) => [`Round ${n + 1}`, 30 + 5 * n, `Encryption, round ${n + 1}`]),
-  ["Final round", 75, "Encryption, final round"],
-  ["Results", 78, "Results"],
+  ["Key schedule", at.keySchedule, "Key schedule"],
+  ["Initial key addition", at.cipher, "Encryption, initial key addition"],
+  ...Array.from({ length: published.rounds - 1 }, (_, n) => [
+    `Round ${n + 1}`,
+    at.round(n + 1),
+    `Encryption, round ${n + 1}`,
+  ]),
+  ["Final round", at.final, "Encryption, final round"],
+  ["Results", at.results, "Results"],
 ];
 
 describe("every link of the contents shows its screen, from the middle of the run", { concurrency: true }, () => {

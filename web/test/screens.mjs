@@ -4,6 +4,7 @@
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import { join } from "node:path";
+import { cipherScreens, plan } from "./plan.mjs";
 import { repository } from "./site.mjs";
 import { untilRun } from "./waits.mjs";
 
@@ -11,9 +12,12 @@ const goldenDir = join(repository, "tests/screens/golden");
 
 const numbered = (prefix, count) =>
   Array.from({ length: count }, (_, n) => `${prefix}-${String(n + 1).padStart(2, "0")}`);
-export const introScreens = Array.from({ length: 5 }, (_, n) => `intro-${n + 1}`);
-export const keyScheduleScreens = numbered("keysched", 23);
-export const encryptionScreens = numbered("encrypt", 49);
+// The published example's run, as many screens in each part as the
+// program's plan has.
+const [published] = plan.sizes;
+export const introScreens = Array.from({ length: plan.introduction }, (_, n) => `intro-${n + 1}`);
+export const keyScheduleScreens = numbered("keysched", published.keySchedule);
+export const encryptionScreens = numbered("encrypt", cipherScreens(published.rounds));
 // The golden file of screen n (1 ...) is screens[n - 1].
 export const screens = [...introScreens, ...keyScheduleScreens, ...encryptionScreens, "results"];
 
