@@ -7,6 +7,7 @@
 #include "cipher/keysize.hpp"
 #include "console/console.hpp"
 #include "walkthrough/detail.hpp"
+#include "walkthrough/plan.hpp"
 #include "walkthrough/screen.hpp"
 
 namespace {
@@ -138,38 +139,6 @@ constexpr Texts texts(const char* const (&lines)[N]) {
   return {lines, N};
 }
 
-struct PassScreen {
-  Derivation derivation;  // Copy: words Nk places back XOR the one just made
-  int first;              // the first word of the pass it derives
-  int count;              // how many
-};
-
-struct Pass {
-  const PassScreen* screens;
-  std::size_t count;
-};
-
-template <std::size_t N>
-constexpr Pass pass(const PassScreen (&screens)[N]) {
-  return {screens, N};
-}
-
-constexpr PassScreen kPass128[] = {
-    {Derivation::RotSubRcon, 0, 1},
-    {Derivation::Copy, 1, 3},
-};
-constexpr PassScreen kPass192[] = {
-    {Derivation::RotSubRcon, 0, 1},
-    {Derivation::Copy, 1, 3},
-    {Derivation::Copy, 4, 2},
-};
-constexpr PassScreen kPass256[] = {
-    {Derivation::RotSubRcon, 0, 1},
-    {Derivation::Copy, 1, 3},
-    {Derivation::SubWordOnly, 4, 1},
-    {Derivation::Copy, 5, 3},
-};
-
 struct Schedule {
   Texts keyWords;  // the explanation's own rows
   Texts rule;
@@ -178,18 +147,16 @@ struct Schedule {
   const char* keyTitle;
   int keyRoundKeys;
   const char* keyNote;
-  Pass pass;
   // The XOR words are those whose number is not a multiple of this.
   int xorWordsNotMultipleOf;
 };
 
 // Indexed by KeySize.
 constexpr Schedule kSchedules[] = {
-    {texts(kKeyWords128), texts(kRuleTexts128), "The sub-key K[0]", 0, nullptr, pass(kPass128), 4},
+    {texts(kKeyWords128), texts(kRuleTexts128), "The sub-key K[0]", 0, nullptr, 4},
     {texts(kKeyWords192), texts(kRuleTexts192), "The key K = (W[0], ..., W[5])", 1,
-     "W[4] and W[5] are the first half of K[1]; its other two words come next.", pass(kPass192), 6},
-    {texts(kKeyWords256), texts(kRuleTexts256), "The key K = (W[0], ..., W[7])", 2, nullptr,
-     pass(kPass256), 4},
+     "W[4] and W[5] are the first half of K[1]; its other two words come next.", 6},
+    {texts(kKeyWords256), texts(kRuleTexts256), "The key K = (W[0], ..., W[7])", 2, nullptr, 4},
 };
 
 // ---------------------------------------------------------------------------
@@ -344,7 +311,7 @@ void drawXorWordsScreen(const KeyExpansion& e, const Schedule& schedule, int fir
 // One screen of a pass, and the round key its words complete, if any,
 // whole on row 20.
 void drawPassScreen(const Walk& walk, const KeyExpansion& e, const RoundKeyArray& W,
-                    const Schedule& schedule, const PassScreen& screen, int t) {
+                    const Schedule& schedule, const plan::PassScreen& screen, int t) {
   const int Nk = keyWords(e.size);
   const int first = t + screen.first;
   const ExpansionRow& row = e.rows[first - Nk];
@@ -387,12 +354,11 @@ int rijndaelKeySched(const KeyMatrix& k, int keyBits, int /*blockBits*/, RoundKe
   drawExplanationScreen(walk, schedule, size);
   drawRuleScreen(walk, schedule);
   drawKeyScreen(walk, schedule, e, W);
-  // The last pass stops where the words end.
-  const int Nk = keyWords(size);
-  for (int t = Nk; t < e.words; t += Nk) {
-    for (std::size_t n = 0; n < schedule.pass.count && t + schedule.pass.screens[n].first < e.words;
-         ++n) {
-      drawPassScreen(walk, e, W, schedule, schedule.pass.screens[n], t);
+  // The passes of the plan of a run, the last stopping where the words end.
+  const plan::Pass pass = plan::passOf(size);
+  for (int t = keyWords(size); t < plan::scheduleWords(size); t += keyWords(size)) {
+    for (std::size_t n = 0; n < pass.count && plan::derivesWords(size, t, pass.screens[n]); ++n) {
+      drawPassScreen(walk, e, W, schedule, pass.screens[n], t);
     }
   }
   return 0;

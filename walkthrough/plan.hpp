@@ -7,7 +7,9 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 
+#include "cipher/expansion.hpp"
 #include "cipher/keysize.hpp"
 
 namespace plan {
@@ -31,33 +33,71 @@ constexpr int kResultsScreens = 1;
 // screens of a last pass, which stops where the round keys end.
 constexpr int kKeyScheduleOpeningScreens = 3;
 
-struct KeySchedulePasses {
-  int whole;     // passes with all their screens
-  int screens;   // the screens of a whole pass
-  int lastPass;  // the screens of the pass cut short, if any
+// A pass derives the next Nk words on a few screens, each screen at most
+// one round key's words.
+struct PassScreen {
+  Derivation derivation;  // Copy: words Nk places back XOR the one just made
+  int first;              // the first word of the pass it derives
+  int count;              // how many
 };
 
-// AES-128: ten passes of four words, W[4] ... W[43], each the first word
-// and the other three. AES-192: seven of six words, W[6] ... W[47], each the
-// first word, three words and two; then W[48] and W[49] ... W[51]. AES-256:
-// six of eight words, W[8] ... W[55], each the first word, three words, the
-// word through the S-box alone and three words; then W[56] and W[57] ...
-// W[59].
-constexpr KeySchedulePasses keySchedulePasses(KeySize size) {
+// AES-128: each pass the first word and the other three. AES-192: the first
+// word, three words and two. AES-256: the first word, three words, the word
+// through the S-box alone and three words.
+constexpr PassScreen kPass128[] = {
+    {Derivation::RotSubRcon, 0, 1},
+    {Derivation::Copy, 1, 3},
+};
+constexpr PassScreen kPass192[] = {
+    {Derivation::RotSubRcon, 0, 1},
+    {Derivation::Copy, 1, 3},
+    {Derivation::Copy, 4, 2},
+};
+constexpr PassScreen kPass256[] = {
+    {Derivation::RotSubRcon, 0, 1},
+    {Derivation::Copy, 1, 3},
+    {Derivation::SubWordOnly, 4, 1},
+    {Derivation::Copy, 5, 3},
+};
+
+struct Pass {
+  const PassScreen* screens;
+  std::size_t count;
+};
+
+constexpr Pass passOf(KeySize size) {
   switch (size) {
     case KeySize::Aes192:
-      return {7, 3, 2};
+      return {kPass192, std::size(kPass192)};
     case KeySize::Aes256:
-      return {6, 4, 2};
+      return {kPass256, std::size(kPass256)};
     case KeySize::Aes128:
       break;
   }
-  return {10, 2, 0};
+  return {kPass128, std::size(kPass128)};
+}
+
+// The words the schedule derives, W[Nk] ... W[4 (Nr + 1) - 1].
+constexpr int scheduleWords(KeySize size) {
+  return 4 * (rounds(size) + 1);
+}
+
+// Whether the screen of a pass that starts at word t has words to derive:
+// the last pass stops where the round keys end (AES-192 at W[51], AES-256
+// at W[59]).
+constexpr bool derivesWords(KeySize size, int t, const PassScreen& screen) {
+  return t + screen.first < scheduleWords(size);
 }
 
 constexpr int keyScheduleScreens(KeySize size) {
-  const KeySchedulePasses passes = keySchedulePasses(size);
-  return kKeyScheduleOpeningScreens + passes.whole * passes.screens + passes.lastPass;
+  int screens = kKeyScheduleOpeningScreens;
+  const Pass pass = passOf(size);
+  for (int t = keyWords(size); t < scheduleWords(size); t += keyWords(size)) {
+    for (std::size_t n = 0; n < pass.count && derivesWords(size, t, pass.screens[n]); ++n) {
+      ++screens;
+    }
+  }
+  return screens;
 }
 
 // The cipher's screens, and the inverse cipher's: as many rounds either way.

@@ -13,7 +13,11 @@
 //
 //   record_runs /tmp/before && (make the change, build) &&
 //   record_runs /tmp/after && diff -r /tmp/before /tmp/after
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -96,6 +100,11 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string dir = argv[1];
+  // A new folder is made; one already there is written into.
+  if (mkdir(dir.c_str(), 0777) != 0 && errno != EEXIST) {
+    std::fprintf(stderr, "record_runs: %s: %s\n", dir.c_str(), std::strerror(errno));
+    return 1;
+  }
   int failed = 0;
   for (const Run& run : runs()) {
     screens::Options options = tutorial::options();
