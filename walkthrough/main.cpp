@@ -36,7 +36,8 @@ int main(int argc, char** argv) {
   showIntroduction(example);
 
   std::memset(&W, 0, sizeof W);
-  const Walk walk{&example, example.detail};
+  Practice practice;
+  const Walk walk{&example, example.detail, example.practice ? &practice : nullptr};
   rijndaelKeySched(clave, keyBits, 128, W, walk);
   if (example.deciphers) {
     rijndaelInverseCipher(A, keyBits, 128, W, walk);

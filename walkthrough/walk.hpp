@@ -3,10 +3,12 @@
 #pragma once
 
 #include "walkthrough/options.hpp"
+#include "walkthrough/practice.hpp"
 
 struct Walk {
   const Example* example = nullptr;  // what the run teaches
   bool detail = false;               // --detail: the rows of detail.cpp shown
+  Practice* practice = nullptr;      // --practice: the score so far; null without it
   // What a later way of walking needs at every screen (a question to
   // answer, a second run to compare with) is carried here too.
 };
