@@ -2,11 +2,13 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 
 #include "cipher/affine.hpp"
 #include "cipher/tables.hpp"
 #include "console/console.hpp"
 #include "walkthrough/detail.hpp"
+#include "walkthrough/practice.hpp"
 #include "walkthrough/rounds.hpp"
 #include "walkthrough/screen.hpp"
 
@@ -367,6 +369,223 @@ void drawResultBits(std::uint8_t x) {
   }
 }
 
+// ---------------------------------------------------------------------------
+// Practice: the question each kind of screen asks, and its known slips.
+
+using Draw = void (*)(const Walk&, const Step&, bool hidden);
+
+struct Asked {
+  const Walk& walk;
+  const Step& step;
+  Draw draw;
+};
+
+void drawAsked(const void* context, bool hidden) {
+  const Asked& asked = *static_cast<const Asked*>(context);
+  asked.draw(asked.walk, asked.step, hidden);
+}
+
+// Draws the screen, asking its question first in a practice run, and
+// pauses.
+void present(const Walk& walk, const Step& step, Draw draw,
+             Question (*question)(const Walk&, const Step&)) {
+  if (walk.practice != nullptr && question != nullptr) {
+    const Asked asked{walk, step, draw};
+    ask(*walk.practice, question(walk, step), {drawAsked, &asked});
+  } else {
+    draw(walk, step, false);
+  }
+  console::waitForEnter();
+}
+
+std::uint32_t word(std::uint8_t b0, std::uint8_t b1, std::uint8_t b2, std::uint8_t b3) {
+  return std::uint32_t{b0} << 24 | std::uint32_t{b1} << 16 | std::uint32_t{b2} << 8 | b3;
+}
+
+std::uint32_t rowWord(const BlockMatrix& m, int j, int shift) {
+  const auto at = [&](int i) { return m[j][(i + shift) % 4]; };
+  return word(at(0), at(1), at(2), at(3));
+}
+
+std::uint32_t columnWord(const BlockMatrix& m, int i) {
+  return word(m[0][i], m[1][i], m[2][i], m[3][i]);
+}
+
+std::uint8_t reversedBits(std::uint8_t b) {
+  std::uint8_t out = 0;
+  for (int k = 0; k < 8; ++k) {
+    out = static_cast<std::uint8_t>(out | ((b >> k & 1) << (7 - k)));
+  }
+  return out;
+}
+
+std::uint8_t affineMapOf(std::uint8_t b) {
+  return byteOf(affineMapBits(bitsOf(b)));
+}
+
+Question affineMapQuestion(const Walk& /*walk*/, const Step& step) {
+  Question q;
+  q.kind = QuestionKind::kAffineMap;
+  std::snprintf(q.label, sizeof q.label, "LT(a[3,3]^-1)");
+  q.digits = 2;
+  const std::uint8_t in = step.before[3][3];
+  const std::uint8_t entry = multiplicativeInverse(in);
+  q.answer = step.after[3][3];
+  addSlip(q, q.answer ^ affineConstant, "That leaves out the constant: LT adds 63 after M.");
+  addSlip(q, affineMapOf(entry),
+          "That maps the entry %02X itself: LT takes its inverse a[3,3]^-1 = %02X.", entry, in);
+  addSlip(q, reversedBits(affineMapOf(reversedBits(in))),
+          "That takes the bits the other way round: x0 is the low bit of %02X.", in);
+  return q;
+}
+
+Question shiftRowQuestion(const Walk& /*walk*/, const Step& step) {
+  Question q;
+  q.kind = QuestionKind::kShiftRow;
+  std::snprintf(q.label, sizeof q.label, "Row B[1,0..3]");
+  q.answer = rowWord(step.after, 1, 0);
+  addSlip(q, rowWord(step.before, 1, 3),
+          "That is the row shifted right: SHIFT-ROW moves row B[1] one byte left.");
+  addSlip(q, rowWord(step.before, 1, 0),
+          "That is the row as it was: SHIFT-ROW moves row B[1] one byte left.");
+  return q;
+}
+
+// Doubling as a shift alone, the top bit lost.
+std::uint8_t unreducedDouble(std::uint8_t b) {
+  return static_cast<std::uint8_t>(b << 1);
+}
+
+Question mixColumnQuestion(const Walk& /*walk*/, const Step& step) {
+  Question q;
+  q.kind = QuestionKind::kMixColumn;
+  std::snprintf(q.label, sizeof q.label, "Entry (0,0)");
+  q.digits = 2;
+  const BlockMatrix& a = step.before;
+  q.answer = step.after[0][0];
+  addSlip(q, unreducedDouble(a[0][0]) ^ unreducedDouble(a[1][0]) ^ a[1][0] ^ a[2][0] ^ a[3][0],
+          "That doubles without reducing: when the top bit is 1, xor 1B.");
+  addSlip(q, (2u * a[0][0] + 3u * a[1][0] + a[2][0] + a[3][0]) & 0xFF,
+          "That adds integers: in GF(2^8) bytes add by XOR, and 02 times is xtime.");
+  addSlip(q, mul(2, a[0][0]) ^ mul(3, a[0][1]) ^ a[0][2] ^ a[0][3],
+          "That takes row 0: entry (0,0) mixes column 0, B[0..3,0].");
+  return q;
+}
+
+Question keyAdditionQuestion(const Walk& walk, const Step& step) {
+  Question q;
+  q.kind = QuestionKind::kKeyAddition;
+  std::snprintf(q.label, sizeof q.label, "Column B[0..3,0]");
+  q.answer = columnWord(step.after, 0);
+  const int r = keyNumber(step);
+  for (const int other : {r - 1, r + 1}) {
+    if (walk.roundKeys != nullptr && other >= 0 && other <= rounds(step.size)) {
+      const BlockMatrix& k = (*walk.roundKeys)[static_cast<std::size_t>(other)];
+      addSlip(q, columnWord(step.before, 0) ^ columnWord(k, 0),
+              "That adds K[%d]: round %d adds K[%d].", other, step.round, r);
+    }
+  }
+  return q;
+}
+
+bool enciphers(const Step& step) {
+  return step.direction == Direction::Enciphering;
+}
+
+// ---------------------------------------------------------------------------
+// The screens that can ask, drawn with their answer hidden or shown.
+
+// The final round's rows go without the lines between them.
+void drawShiftRowScreen(const Walk& /*walk*/, const Step& step, bool hidden) {
+  const ShiftTexts& texts = kShift[index(step.direction)];
+  const bool ruled = !isFinal(step);
+  console::clrscr();
+  drawHeader(step, texts.title);
+  drawMatrixGrid(10, 5, step.before);
+  console::printf("\n\n");
+  if (ruled) {
+    drawRowRules(10);
+  }
+  console::gotoxy(28, 8);
+  console::printf("%s", texts.result);
+  drawMatrixGrid(45, 5, step.after, hidden);
+  if (ruled) {
+    drawRowRules(45);
+  }
+  drawRows(ruled ? texts.round : texts.final, step);
+}
+
+void drawAffineMapScreen(const Walk& /*walk*/, const Step& step, bool hidden) {
+  const AffineTexts& texts = kAffine[index(step.direction)];
+  const std::uint8_t in = step.before[3][3];
+  const std::uint8_t out = step.after[3][3];
+  console::clrscr();
+  console::gotoxy(15, 1);
+  console::printf("%s", texts.title);
+  console::printf(texts.worked, in, out);
+  drawBitEquation(texts.out, texts.matrix, bitsOf(in), texts.constant);
+  if (texts.showsResultBits) {
+    drawResultBits(out);
+  }
+  console::gotoxy(30, 8);
+  console::printf("%s", texts.result);
+  drawMatrixGrid(48, 5, step.after, hidden);
+  drawRows(texts.rows, step);
+}
+
+void drawMixColumnScreen(const Walk& walk, const Step& step, bool hidden) {
+  const MixTexts& texts = kMix[index(step.direction)];
+  const bool enciphers = step.direction == Direction::Enciphering;
+  console::clrscr();
+  drawHeader(step, texts.title);
+  drawColumnBarGrid(10, 5, step.before);
+  console::printf("\n\n");
+  if (texts.worksEntry) {
+    drawWorkedEntryTerms(texts.coefficients, step.before);
+  }
+  // The detail works the answer out: it waits until the question is settled.
+  if (hidden) {
+  } else if (walk.detail && enciphers) {
+    drawWorkedMixColumnEntry(step.before);
+  } else if (walk.detail) {
+    drawInvMixColumnDoublings(step.before);
+  }
+  console::gotoxy(32, 8);
+  console::printf("%s", texts.result);
+  drawColumnBarGrid(48, 5, step.after, hidden);
+  if (texts.worksEntry) {
+    drawWorkedEntrySum(step.after);
+  }
+  drawRows(texts.rows, step);
+}
+
+void drawKeyAdditionScreen(const Walk& /*walk*/, const Step& step, bool hidden) {
+  const KeyTexts& texts = kKey[index(step.direction)];
+  const bool final = isFinal(step);
+  console::clrscr();
+  drawHeader(step, "          KEY-ADDITION \n", texts.finalRound);
+  if (texts.labelsKey) {
+    console::gotoxy(38, 3);
+    console::printf("K[%d][j,i]", keyNumber(step));
+  }
+  drawKeyAddition(step.before, step.key, step.after, hidden);
+  if (final) {
+    console::gotoxy(3, 20);
+    console::printf("%s", texts.finalResult);
+  } else {
+    console::gotoxy(6, 22);
+    console::printf(texts.roundResult, step.round);
+  }
+  printBytes(step.after, hidden);
+  if (!final) {
+    drawRows(texts.round, step);
+  } else if (step.size == KeySize::Aes128) {
+    drawRows(texts.final, step);
+  } else {
+    drawRows(texts.finalLongerKey, step);
+  }
+}
+
 }  // namespace
 
 // The colour is set between two clears: the window is cleared as the key
@@ -383,25 +602,9 @@ void showInitialKeyAddition(const Walk& /*walk*/, const Step& step) {
   console::waitForEnter();
 }
 
-// The final round's rows go without the lines between them.
-void showShiftRow(const Walk& /*walk*/, const Step& step) {
-  const ShiftTexts& texts = kShift[index(step.direction)];
-  const bool ruled = !isFinal(step);
-  console::clrscr();
-  drawHeader(step, texts.title);
-  drawMatrixGrid(10, 5, step.before);
-  console::printf("\n\n");
-  if (ruled) {
-    drawRowRules(10);
-  }
-  console::gotoxy(28, 8);
-  console::printf("%s", texts.result);
-  drawMatrixGrid(45, 5, step.after);
-  if (ruled) {
-    drawRowRules(45);
-  }
-  drawRows(ruled ? texts.round : texts.final, step);
-  console::waitForEnter();
+void showShiftRow(const Walk& walk, const Step& step) {
+  // The final round asks too: its shift is as any other round's.
+  present(walk, step, drawShiftRowScreen, enciphers(step) ? shiftRowQuestion : nullptr);
 }
 
 void showMultiplicativeInverse(const Walk& /*walk*/, const Step& step) {
@@ -417,76 +620,16 @@ void showMultiplicativeInverse(const Walk& /*walk*/, const Step& step) {
   console::waitForEnter();
 }
 
-void showAffineMap(const Walk& /*walk*/, const Step& step) {
-  const AffineTexts& texts = kAffine[index(step.direction)];
-  const std::uint8_t in = step.before[3][3];
-  const std::uint8_t out = step.after[3][3];
-  console::clrscr();
-  console::gotoxy(15, 1);
-  console::printf("%s", texts.title);
-  console::printf(texts.worked, in, out);
-  drawBitEquation(texts.out, texts.matrix, bitsOf(in), texts.constant);
-  if (texts.showsResultBits) {
-    drawResultBits(out);
-  }
-  console::gotoxy(30, 8);
-  console::printf("%s", texts.result);
-  drawMatrixGrid(48, 5, step.after);
-  drawRows(texts.rows, step);
-  console::waitForEnter();
+void showAffineMap(const Walk& walk, const Step& step) {
+  present(walk, step, drawAffineMapScreen, enciphers(step) ? affineMapQuestion : nullptr);
 }
 
 void showMixColumn(const Walk& walk, const Step& step) {
-  const MixTexts& texts = kMix[index(step.direction)];
-  const bool enciphers = step.direction == Direction::Enciphering;
-  console::clrscr();
-  drawHeader(step, texts.title);
-  drawColumnBarGrid(10, 5, step.before);
-  console::printf("\n\n");
-  if (texts.worksEntry) {
-    drawWorkedEntryTerms(texts.coefficients, step.before);
-  }
-  if (walk.detail && enciphers) {
-    drawWorkedMixColumnEntry(step.before);
-  } else if (walk.detail) {
-    drawInvMixColumnDoublings(step.before);
-  }
-  console::gotoxy(32, 8);
-  console::printf("%s", texts.result);
-  drawColumnBarGrid(48, 5, step.after);
-  if (texts.worksEntry) {
-    drawWorkedEntrySum(step.after);
-  }
-  drawRows(texts.rows, step);
-  console::waitForEnter();
+  present(walk, step, drawMixColumnScreen, enciphers(step) ? mixColumnQuestion : nullptr);
 }
 
-void showKeyAddition(const Walk& /*walk*/, const Step& step) {
-  const KeyTexts& texts = kKey[index(step.direction)];
-  const bool final = isFinal(step);
-  console::clrscr();
-  drawHeader(step, "          KEY-ADDITION \n", texts.finalRound);
-  if (texts.labelsKey) {
-    console::gotoxy(38, 3);
-    console::printf("K[%d][j,i]", keyNumber(step));
-  }
-  drawKeyAddition(step.before, step.key, step.after);
-  if (final) {
-    console::gotoxy(3, 20);
-    console::printf("%s", texts.finalResult);
-  } else {
-    console::gotoxy(6, 22);
-    console::printf(texts.roundResult, step.round);
-  }
-  printBytes(step.after);
-  if (!final) {
-    drawRows(texts.round, step);
-  } else if (step.size == KeySize::Aes128) {
-    drawRows(texts.final, step);
-  } else {
-    drawRows(texts.finalLongerKey, step);
-  }
-  console::waitForEnter();
+void showKeyAddition(const Walk& walk, const Step& step) {
+  present(walk, step, drawKeyAdditionScreen, enciphers(step) ? keyAdditionQuestion : nullptr);
 }
 
 void showWholeSubstitution(const Walk& /*walk*/, const Step& step) {
