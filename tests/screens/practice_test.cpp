@@ -13,6 +13,7 @@
 
 #include "harness.hpp"
 #include "tests/cipher/fips197.hpp"
+#include "tests/cipher/slow_field.hpp"
 #include "tutorial.hpp"
 
 namespace {
@@ -234,6 +235,47 @@ TEST(PracticeSlip, UnreducedDoublingOfRound2Is43) {
   const std::uint8_t value = shifted(s[0]) ^ shifted(s[1]) ^ s[1] ^ s[2] ^ s[3];
   EXPECT_EQ(hex(value), "43");
   EXPECT_NE(hex(value), hex(fips197::appendixBRounds[1].afterMixColumns[0]));
+}
+
+// ---------------------------------------------------------------------------
+// AES-256's words through the S-box alone: W[12] of Appendix A.3, the
+// run's second question, with its two slips worked out here from the
+// published W[4] and W[11].
+
+std::uint8_t slowSbox(std::uint8_t b) {
+  const std::uint8_t x = slowInverse(b);
+  const auto rotl = [](std::uint8_t v, int k) {
+    return static_cast<std::uint8_t>(v << k | v >> (8 - k));
+  };
+  return static_cast<std::uint8_t>(x ^ rotl(x, 1) ^ rotl(x, 2) ^ rotl(x, 3) ^ rotl(x, 4) ^ 0x63);
+}
+
+TEST(PracticeSlip, SboxOnlyWordOfAes256) {
+  const std::vector<std::string> arguments = {
+      "--practice",
+      "--key=603deb10 15ca71be 2b73aef0 857d7781 1f352c07 3b6108d7 2d9810a3 0914dff4"};
+  const auto word = [](int n) {
+    const fips197::ByteString& k = fips197::appendixA3RoundKeys[static_cast<std::size_t>(n / 4)];
+    const std::size_t c = static_cast<std::size_t>(4 * (n % 4));
+    return std::vector<std::uint8_t>{k[c], k[c + 1], k[c + 2], k[c + 3]};
+  };
+  const std::vector<std::uint8_t> w4 = word(4);
+  const std::vector<std::uint8_t> w11 = word(11);
+  std::vector<std::uint8_t> withoutSubWord;
+  std::vector<std::uint8_t> fromW11;
+  for (std::size_t j = 0; j < 4; ++j) {
+    withoutSubWord.push_back(static_cast<std::uint8_t>(w4[j] ^ w11[j]));
+    fromW11.push_back(static_cast<std::uint8_t>(w11[j] ^ slowSbox(w11[j])));
+  }
+  const Asked w12{"W[12]", hexOf(word(12))};
+  const PracticeRun run =
+      runAnswering(arguments, {{2, {hexOf(withoutSubWord), hexOf(fromW11), w12.answer}}});
+  EXPECT_EQ(verdictAfter(run.text, w12, hexOf(withoutSubWord)),
+            "That is W[12] without SubWord: put each byte of W[11] through S.");
+  EXPECT_EQ(verdictAfter(run.text, w12, hexOf(fromW11)),
+            "That is W[12] from W[11]: the xor takes W[4], the word Nk = 8 places back.");
+  EXPECT_EQ(verdictAfter(run.text, w12, w12.answer), "W[12]: " + w12.answer + ", right at try 3.");
+  EXPECT_EQ(run.questions, 67);
 }
 
 // ---------------------------------------------------------------------------
