@@ -211,7 +211,8 @@ struct AffineTexts {
   const char* title;
   // Given entry (3,3) before and after the map.
   const char* worked;
-  char out;  // the output bits' name
+  const char* workedHidden;  // the same, given the entry alone
+  char out;                  // the output bits' name
   const BitMatrix& matrix;
   std::uint8_t constant;
   bool showsResultBits;
@@ -221,9 +222,11 @@ struct AffineTexts {
 
 constexpr AffineTexts kAffine[] = {
     {"Linear Transformation LT \n\n", "Here is the calculation for the entry (3,3), LT(a[3,3]^-1)",
-     'y', affineMatrix, affineConstant, false, "LT(a[j,i]^-1) =", rows(kAffineMapRows)},
+     "Here is the calculation for the entry (3,3), LT(a[3,3]^-1)", 'y', affineMatrix,
+     affineConstant, false, "LT(a[j,i]^-1) =", rows(kAffineMapRows)},
     {"Inverse Linear Transformation LT^-1 \n\n",
-     "Here is the calculation for the entry (3,3), LT^-1(B[3,3]) = LT^-1(%02X) = %02X", 'x',
+     "Here is the calculation for the entry (3,3), LT^-1(B[3,3]) = LT^-1(%02X) = %02X",
+     "Here is the calculation for the entry (3,3), LT^-1(B[3,3]) = LT^-1(%02X) = ??", 'x',
      inverseAffineMatrix, inverseAffineConstant, true,
      "LT^-1(B[j,i]) =", rows(kInverseAffineMapRows)},
 };
@@ -339,7 +342,8 @@ constexpr KeyTexts kKey[] = {
 // The worked entry (0,0) of the column mixing in the free rows under the
 // grids: the input column with its coefficients, then each product in
 // GF(2^8); the sum follows once the state holds it.
-void drawWorkedEntryTerms(const std::uint8_t (&coefficients)[4], const BlockMatrix& a) {
+void drawWorkedEntryTerms(const std::uint8_t (&coefficients)[4], const BlockMatrix& a,
+                          bool hidden) {
   console::gotoxy(2, 13);
   console::printf("Entry (0,0) = ");
   for (int j = 0; j < 4; ++j) {
@@ -349,14 +353,24 @@ void drawWorkedEntryTerms(const std::uint8_t (&coefficients)[4], const BlockMatr
   console::gotoxy(2, 14);
   console::printf("            = ");
   for (int j = 0; j < 4; ++j) {
-    console::printf(j == 0 ? "   %02X" : " XOR    %02X", mul(coefficients[j], a[j][0]));
+    console::printf(j == 0 ? "   " : " XOR    ");
+    if (hidden) {
+      console::printf("??");
+    } else {
+      console::printf("%02X", mul(coefficients[j], a[j][0]));
+    }
   }
   console::printf("   (products in GF(2^8))");
 }
 
-void drawWorkedEntrySum(const BlockMatrix& a) {
+void drawWorkedEntrySum(const BlockMatrix& a, bool hidden) {
   console::gotoxy(2, 15);
-  console::printf("            =    %02X", a[0][0]);
+  console::printf("            =    ");
+  if (hidden) {
+    console::printf("??");
+  } else {
+    console::printf("%02X", a[0][0]);
+  }
 }
 
 // The worked entry's result under the equation, its bits in the order the
@@ -423,7 +437,16 @@ std::uint8_t affineMapOf(std::uint8_t b) {
   return byteOf(affineMapBits(bitsOf(b)));
 }
 
+bool enciphers(const Step& step) {
+  return step.direction == Direction::Enciphering;
+}
+
+Question inverseAffineMapQuestion(const Step& step);
+
 Question affineMapQuestion(const Walk& /*walk*/, const Step& step) {
+  if (!enciphers(step)) {
+    return inverseAffineMapQuestion(step);
+  }
   Question q;
   q.kind = QuestionKind::kAffineMap;
   std::snprintf(q.label, sizeof q.label, "LT(a[3,3]^-1)");
@@ -439,11 +462,34 @@ Question affineMapQuestion(const Walk& /*walk*/, const Step& step) {
   return q;
 }
 
+// The inverse cipher's: LT^-1 of entry (3,3), M^-1 y + 05.
+Question inverseAffineMapQuestion(const Step& step) {
+  Question q;
+  q.kind = QuestionKind::kAffineMap;
+  std::snprintf(q.label, sizeof q.label, "LT^-1(B[3,3])");
+  q.digits = 2;
+  const std::uint8_t in = step.before[3][3];
+  q.answer = step.after[3][3];
+  addSlip(q, q.answer ^ inverseAffineConstant ^ affineConstant,
+          "That adds 63: LT^-1 adds 05, which is M^-1 times LT's 63.");
+  addSlip(q, q.answer ^ inverseAffineConstant,
+          "That leaves out the constant: LT^-1 adds 05 after M^-1.");
+  addSlip(q, affineMapOf(in), "That is the forward map LT: the inverse cipher takes LT^-1.");
+  return q;
+}
+
 Question shiftRowQuestion(const Walk& /*walk*/, const Step& step) {
   Question q;
   q.kind = QuestionKind::kShiftRow;
   std::snprintf(q.label, sizeof q.label, "Row B[1,0..3]");
   q.answer = rowWord(step.after, 1, 0);
+  if (!enciphers(step)) {
+    addSlip(q, rowWord(step.before, 1, 1),
+            "That is the row shifted left: INV-SHIFT-ROW moves row B[1] one byte right.");
+    addSlip(q, rowWord(step.before, 1, 0),
+            "That is the row as it was: INV-SHIFT-ROW moves row B[1] one byte right.");
+    return q;
+  }
   addSlip(q, rowWord(step.before, 1, 3),
           "That is the row shifted right: SHIFT-ROW moves row B[1] one byte left.");
   addSlip(q, rowWord(step.before, 1, 0),
@@ -456,6 +502,16 @@ std::uint8_t unreducedDouble(std::uint8_t b) {
   return static_cast<std::uint8_t>(b << 1);
 }
 
+// Entry (0,0) with the coefficients c of a row of the polynomial's matrix,
+// taken with column 0, or by mistake with row 0.
+std::uint8_t entryWith(const std::uint8_t (&c)[4], const BlockMatrix& a, bool row) {
+  std::uint8_t sum = 0;
+  for (int n = 0; n < 4; ++n) {
+    sum ^= mul(c[n], row ? a[0][n] : a[n][0]);
+  }
+  return sum;
+}
+
 Question mixColumnQuestion(const Walk& /*walk*/, const Step& step) {
   Question q;
   q.kind = QuestionKind::kMixColumn;
@@ -463,6 +519,13 @@ Question mixColumnQuestion(const Walk& /*walk*/, const Step& step) {
   q.digits = 2;
   const BlockMatrix& a = step.before;
   q.answer = step.after[0][0];
+  if (!enciphers(step)) {
+    addSlip(q, entryWith(kMix[0].coefficients, a, false),
+            "That uses 02 03 01 01: INV-MIX-COLUMN takes 0E 0B 0D 09.");
+    addSlip(q, entryWith(kMix[1].coefficients, a, true),
+            "That takes row 0: entry (0,0) mixes column 0, B[0..3,0].");
+    return q;
+  }
   addSlip(q, unreducedDouble(a[0][0]) ^ unreducedDouble(a[1][0]) ^ a[1][0] ^ a[2][0] ^ a[3][0],
           "That doubles without reducing: when the top bit is 1, xor 1B.");
   addSlip(q, (2u * a[0][0] + 3u * a[1][0] + a[2][0] + a[3][0]) & 0xFF,
@@ -478,18 +541,23 @@ Question keyAdditionQuestion(const Walk& walk, const Step& step) {
   std::snprintf(q.label, sizeof q.label, "Column B[0..3,0]");
   q.answer = columnWord(step.after, 0);
   const int r = keyNumber(step);
-  for (const int other : {r - 1, r + 1}) {
+  const bool forward = enciphers(step);
+  const char* const inverse = forward ? "" : " of the inverse cipher";
+  const auto add = [&](int other) {
     if (walk.roundKeys != nullptr && other >= 0 && other <= rounds(step.size)) {
       const BlockMatrix& k = (*walk.roundKeys)[static_cast<std::size_t>(other)];
       addSlip(q, columnWord(step.before, 0) ^ columnWord(k, 0),
-              "That adds K[%d]: round %d adds K[%d].", other, step.round, r);
+              "That adds K[%d]: round %d%s adds K[%d].", other, step.round, inverse, r);
     }
+  };
+  // The inverse cipher's round r might take K[r], as the cipher's does.
+  if (!forward) {
+    add(step.round);
   }
+  // The round key of the round before, then of the round after.
+  add(forward ? r - 1 : r + 1);
+  add(forward ? r + 1 : r - 1);
   return q;
-}
-
-bool enciphers(const Step& step) {
-  return step.direction == Direction::Enciphering;
 }
 
 // ---------------------------------------------------------------------------
@@ -522,9 +590,14 @@ void drawAffineMapScreen(const Walk& /*walk*/, const Step& step, bool hidden) {
   console::clrscr();
   console::gotoxy(15, 1);
   console::printf("%s", texts.title);
-  console::printf(texts.worked, in, out);
+  if (hidden && texts.showsResultBits) {
+    // The worked line names the result too: it waits with the grid.
+    console::printf(texts.workedHidden, in);
+  } else {
+    console::printf(texts.worked, in, out);
+  }
   drawBitEquation(texts.out, texts.matrix, bitsOf(in), texts.constant);
-  if (texts.showsResultBits) {
+  if (texts.showsResultBits && !hidden) {
     drawResultBits(out);
   }
   console::gotoxy(30, 8);
@@ -541,7 +614,7 @@ void drawMixColumnScreen(const Walk& walk, const Step& step, bool hidden) {
   drawColumnBarGrid(10, 5, step.before);
   console::printf("\n\n");
   if (texts.worksEntry) {
-    drawWorkedEntryTerms(texts.coefficients, step.before);
+    drawWorkedEntryTerms(texts.coefficients, step.before, hidden);
   }
   // The detail works the answer out: it waits until the question is settled.
   if (hidden) {
@@ -554,7 +627,7 @@ void drawMixColumnScreen(const Walk& walk, const Step& step, bool hidden) {
   console::printf("%s", texts.result);
   drawColumnBarGrid(48, 5, step.after, hidden);
   if (texts.worksEntry) {
-    drawWorkedEntrySum(step.after);
+    drawWorkedEntrySum(step.after, hidden);
   }
   drawRows(texts.rows, step);
 }
@@ -604,7 +677,7 @@ void showInitialKeyAddition(const Walk& /*walk*/, const Step& step) {
 
 void showShiftRow(const Walk& walk, const Step& step) {
   // The final round asks too: its shift is as any other round's.
-  present(walk, step, drawShiftRowScreen, enciphers(step) ? shiftRowQuestion : nullptr);
+  present(walk, step, drawShiftRowScreen, shiftRowQuestion);
 }
 
 void showMultiplicativeInverse(const Walk& /*walk*/, const Step& step) {
@@ -621,15 +694,15 @@ void showMultiplicativeInverse(const Walk& /*walk*/, const Step& step) {
 }
 
 void showAffineMap(const Walk& walk, const Step& step) {
-  present(walk, step, drawAffineMapScreen, enciphers(step) ? affineMapQuestion : nullptr);
+  present(walk, step, drawAffineMapScreen, affineMapQuestion);
 }
 
 void showMixColumn(const Walk& walk, const Step& step) {
-  present(walk, step, drawMixColumnScreen, enciphers(step) ? mixColumnQuestion : nullptr);
+  present(walk, step, drawMixColumnScreen, mixColumnQuestion);
 }
 
 void showKeyAddition(const Walk& walk, const Step& step) {
-  present(walk, step, drawKeyAdditionScreen, enciphers(step) ? keyAdditionQuestion : nullptr);
+  present(walk, step, drawKeyAdditionScreen, keyAdditionQuestion);
 }
 
 void showWholeSubstitution(const Walk& /*walk*/, const Step& step) {

@@ -215,6 +215,66 @@ const PracticeRun& slipsRun() {
   return run;
 }
 
+// FIPS-197 Appendix C.1 deciphered: round 1's four questions, numbers 11
+// to 14 after the key schedule's ten, and their slips, tried in turn.
+const std::vector<std::string> kAppendixC1Deciphered = {
+    "--practice", "--key", "000102030405060708090a0b0c0d0e0f", "--ciphertext",
+    "69c4e0d86a7b0430d8cdb78070b4c55a"};
+
+const std::map<int, Asked> kC1Round1 = {
+    {11, {"Row B[1,0..3]", "9FD5EFCA"}},
+    {12, {"LT^-1(B[3,3])", "9E"}},
+    {13, {"Column B[0..3,0]", "E9F74EEC"}},
+    {14, {"Entry (0,0)", "54"}},
+};
+
+constexpr Slip kInverseSlips[] = {
+    {"InvShiftRowLeft", 11, "EFCA9FD5",
+     "That is the row shifted left: INV-SHIFT-ROW moves row B[1] one byte right."},
+    {"InvShiftRowNotShifted", 11, "D5EFCA9F",
+     "That is the row as it was: INV-SHIFT-ROW moves row B[1] one byte right."},
+    {"InvShiftRowRight", 11, "9fd5efca", "Row B[1,0..3]: 9FD5EFCA, right at try 3."},
+    {"InvAffineWith63", 12, "F8", "That adds 63: LT^-1 adds 05, which is M^-1 times LT's 63."},
+    {"InvAffineWithoutConstant", 12, "9B",
+     "That leaves out the constant: LT^-1 adds 05 after M^-1."},
+    {"InvAffineForwardMap", 12, "52",
+     "That is the forward map LT: the inverse cipher takes LT^-1."},
+    {"InvAffineRight", 12, "9E", "LT^-1(B[3,3]): 9E, right at try 4."},
+    {"InvKeyAdditionKr", 13, "6BC408C0",
+     "That adds K[1]: round 1 of the inverse cipher adds K[9]."},
+    {"InvKeyAdditionK10", 13, "AE7F6142",
+     "That adds K[10]: round 1 of the inverse cipher adds K[9]."},
+    {"InvKeyAdditionK8", 13, "FA2DFB08",
+     "That adds K[8]: round 1 of the inverse cipher adds K[9]."},
+    {"InvKeyAdditionRight", 13, "E9F74EEC", "Column B[0..3,0]: E9F74EEC, right at try 4."},
+    {"InvMixColumnForwardCoefficients", 14, "69",
+     "That uses 02 03 01 01: INV-MIX-COLUMN takes 0E 0B 0D 09."},
+    {"InvMixColumnRow0", 14, "76", "That takes row 0: entry (0,0) mixes column 0, B[0..3,0]."},
+    {"InvMixColumnRight", 14, "54", "Entry (0,0): 54, right at try 3."},
+};
+
+const PracticeRun& inverseSlipsRun() {
+  static const PracticeRun run = [] {
+    Answers answers;
+    for (const Slip& slip : kInverseSlips) {
+      answers[slip.question].push_back(slip.answer);
+    }
+    return runAnswering(kAppendixC1Deciphered, answers);
+  }();
+  return run;
+}
+
+class InversePracticeSlip : public ::testing::TestWithParam<Slip> {};
+
+TEST_P(InversePracticeSlip, IsNamedOnTheRowUnderTheScreen) {
+  const Slip& slip = GetParam();
+  EXPECT_EQ(verdictAfter(inverseSlipsRun().text, kC1Round1.at(slip.question), slip.answer),
+            slip.verdict);
+}
+
+INSTANTIATE_TEST_SUITE_P(AppendixC1, InversePracticeSlip, ::testing::ValuesIn(kInverseSlips),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 class PracticeSlip : public ::testing::TestWithParam<Slip> {};
 
 TEST_P(PracticeSlip, IsNamedOnTheRowUnderTheScreen) {
