@@ -413,6 +413,37 @@ TEST(PracticeRun, EnterAloneShowsEveryAnswerOnTheScreenOfTheRunWithout) {
   EXPECT_EQ(screens::describeStatus(run.status), "exit 0");
 }
 
+// Input at its end: every question shown, once each, and the run goes on to
+// its end.
+TEST(PracticeRun, EndedInputShowsEveryQuestion) {
+  screens::Options options = tutorial::options();
+  options.arguments = kAppendixB;
+  options.input = screens::Input::DevNull;
+  options.output = screens::Output::File;
+  screens::Session session;
+  ASSERT_TRUE(session.start(options));
+  EXPECT_EQ(screens::describeStatus(session.waitExit()), "exit 0");
+  const std::string text = session.output();
+  std::string records;
+  std::string expected;
+  for (const Asked& question : appendixBQuestions()) {
+    expected += question.label + ": " + question.answer + ", shown.\n";
+  }
+  for (std::size_t at = text.find(", shown.Press Enter"); at != std::string::npos;
+       at = text.find(", shown.Press Enter", at + 1)) {
+    const std::size_t start = text.rfind('\n', at) + 1;
+    records += text.substr(start, at - start) + ", shown.\n";
+  }
+  EXPECT_EQ(records, expected);
+  // The first question is asked, and the read finds the end: none after it.
+  const std::size_t first = text.find(kAsks);
+  EXPECT_NE(first, std::string::npos);
+  EXPECT_EQ(text.find(kAsks, first + 1), std::string::npos) << "asked again on ended input";
+  EXPECT_NE(text.find("\nPractice: 48 questions, 0 right at the first try, 0 right later, 48 "
+                      "shown.\n"),
+            std::string::npos);
+}
+
 // ---------------------------------------------------------------------------
 // Round 1's MIX-COLUMN on an 80 x 24 window, where the echo of every answer
 // line scrolls the window by a row: asking, after the wrong answer 72 (the
