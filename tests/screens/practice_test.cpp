@@ -410,6 +410,9 @@ TEST(PracticeRun, EnterAloneShowsEveryAnswerOnTheScreenOfTheRunWithout) {
   }
   EXPECT_EQ(settled, plain.screens.size());
   EXPECT_EQ(asked, questions.size());
+  ASSERT_FALSE(run.screens.empty());
+  EXPECT_TRUE(
+      screens::matchesGolden(run.screens.back(), tutorial::kGoldenDir, "practice-results-shown"));
   EXPECT_EQ(screens::describeStatus(run.status), "exit 0");
 }
 
