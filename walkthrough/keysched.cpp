@@ -323,8 +323,7 @@ struct PassScreen {
 };
 
 // The screen, and the round key its words complete, if any, whole on row
-// 20; hidden, the working that gives its question's word away is ??, and
-// the detail's rows wait until the question is settled.
+// 20; hidden, the working that gives its question's word away is ??.
 void drawPass(const PassScreen& pass, bool hidden) {
   const int Nk = keyWords(pass.e.size);
   const int first = pass.t + pass.screen.first;
@@ -341,8 +340,8 @@ void drawPass(const PassScreen& pass, bool hidden) {
       drawXorWordsScreen(pass.e, pass.schedule, first, pass.screen.count);
       break;
   }
-  if (pass.walk.detail && !hidden) {
-    drawAppendixRows(row, Nk);
+  if (pass.walk.detail) {
+    drawAppendixRows(row, Nk, hidden);
   }
   for (int n = first; n < first + pass.screen.count; ++n) {
     if (n % kBlockColumns == kBlockColumns - 1) {

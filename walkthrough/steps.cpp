@@ -616,12 +616,10 @@ void drawMixColumnScreen(const Walk& walk, const Step& step, bool hidden) {
   if (texts.worksEntry) {
     drawWorkedEntryTerms(texts.coefficients, step.before, hidden);
   }
-  // The detail works the answer out: it waits until the question is settled.
-  if (hidden) {
-  } else if (walk.detail && enciphers) {
-    drawWorkedMixColumnEntry(step.before);
+  if (walk.detail && enciphers) {
+    drawWorkedMixColumnEntry(step.before, hidden);
   } else if (walk.detail) {
-    drawInvMixColumnDoublings(step.before);
+    drawInvMixColumnDoublings(step.before, hidden);
   }
   console::gotoxy(32, 8);
   console::printf("%s", texts.result);
