@@ -447,6 +447,37 @@ TEST(PracticeRun, EndedInputShowsEveryQuestion) {
             std::string::npos);
 }
 
+// With --detail, the rows it adds to W[4]'s screen hide what is worked out
+// from the inputs while the question waits (here the input ends at once),
+// and show Appendix A.1's values once it is settled.
+TEST(PracticeRun, DetailRowsWaitHidden) {
+  screens::Options options = tutorial::options();
+  options.arguments = kAppendixB;
+  options.arguments.push_back("--detail");
+  options.input = screens::Input::DevNull;
+  options.output = screens::Output::File;
+  screens::Session session;
+  ASSERT_TRUE(session.start(options));
+  EXPECT_EQ(screens::describeStatus(session.waitExit()), "exit 0");
+  const std::string text = session.output();
+  const std::size_t asked = text.find("W[4], 8 hex digits");
+  ASSERT_NE(asked, std::string::npos);
+  const std::string asking = text.substr(0, asked);
+  const std::string settled = text.substr(asked);
+  for (const char* row :
+       {"  temp = W[3]           09 CF 4F 3C\n", "  Rcon[1]               01 00 00 00\n",
+        "  w[i-Nk] = W[0]        2B 7E 15 16\n"}) {
+    EXPECT_NE(asking.find(row), std::string::npos) << row;
+  }
+  for (const char* row :
+       {"  After RotWord()       ?? ?? ?? ??\n", "  After SubWord()       ?? ?? ?? ??\n",
+        "  After XOR with Rcon   ?? ?? ?? ??\n", "  w[i] = W[4]           ?? ?? ?? ??\n"}) {
+    EXPECT_NE(asking.find(row), std::string::npos) << row;
+  }
+  EXPECT_NE(settled.find("  After RotWord()       CF 4F 3C 09\n"), std::string::npos);
+  EXPECT_NE(settled.find("  w[i] = W[4]           A0 FA FE 17\n"), std::string::npos);
+}
+
 // ---------------------------------------------------------------------------
 // Round 1's MIX-COLUMN on an 80 x 24 window, where the echo of every answer
 // line scrolls the window by a row: asking, after the wrong answer 72 (the
