@@ -340,6 +340,36 @@ void waitForEnter() {
   readCharacter();
 }
 
+int readLine(char* buffer, int size) {
+  int kept = 0;
+  int c = readCharacter();
+  if (c == kEndOfInput) {
+    buffer[0] = '\0';
+    return kEndOfInput;
+  }
+  for (; c != kEndOfInput && c != '\n'; c = readCharacter()) {
+    if (kept + 1 < size) {
+      buffer[kept++] = static_cast<char>(c);
+    }
+  }
+  buffer[kept] = '\0';
+  const bool echoShown = streams.textGoesToControlTerminal && device::inputIsEchoed();
+  if (!echoShown) {
+    printf("%s\n", buffer);
+  }
+  return kept;
+}
+
+void breakTextLine() {
+  if (!streams.textGoesToControlTerminal) {
+    printf("\n");
+  }
+}
+
+int textattribute() {
+  return attribute;
+}
+
 void flush() {
   deliver(Destination::kText, textOutput);
   empty(textOutput);

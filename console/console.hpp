@@ -65,6 +65,22 @@ int readCharacter();
 // The pause that ends a screen: the prompt at (60, 24), then one character.
 void waitForEnter();
 
+// Reads one line of input, up to its line end, into buffer as a string
+// without the line end; what does not fit is read and dropped. Returns the
+// count kept, or -1 when input ended before a character was read. Where the
+// line discipline's echo does not show in the printed text (a file, a pipe,
+// input that is not echoed), the line read is printed there, so the text
+// holds it as the terminal would.
+int readLine(char* buffer, int size);
+
+// Where the printed text goes elsewhere than the terminal, and so gotoxy
+// places nothing in it, ends its line, so that what follows is a line of its
+// own; on the terminal nothing is drawn.
+void breakTextLine();
+
+// The text attribute as textcolor last set it.
+int textattribute();
+
 // Writes what is buffered. The functions above do this themselves when the
 // program is about to block or exit.
 void flush();

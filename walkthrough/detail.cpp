@@ -13,11 +13,22 @@ struct Bits {
   char text[9];
 };
 
-Bits bits(std::uint8_t b) {
+Bits bits(std::uint8_t b, bool hidden = false) {
   Bits out{};
   for (int k = 0; k < 8; ++k) {
-    out.text[k] = (b >> (7 - k) & 1) != 0 ? '1' : '0';
+    out.text[k] = hidden ? '?' : (b >> (7 - k) & 1) != 0 ? '1' : '0';
   }
+  return out;
+}
+
+// A byte as two hex digits, or ?? while a practice question waits for it.
+struct Hex {
+  char text[3];
+};
+
+Hex hex(std::uint8_t b, bool hidden) {
+  Hex out{};
+  std::snprintf(out.text, sizeof out.text, hidden ? "??" : "%02X", b);
   return out;
 }
 
@@ -25,7 +36,7 @@ Bits bits(std::uint8_t b) {
 
 // Each added row is one printf that ends in a line break and starts with a
 // blank, so that in the text to a file it stands on a line of its own.
-void drawWorkedMixColumnEntry(const BlockMatrix& a) {
+void drawWorkedMixColumnEntry(const BlockMatrix& a, bool hidden) {
   // Row 0 of c(x)'s matrix: the coefficients that meet rows 0 to 3 of a
   // column. The first product is a doubling, worked out below.
   const std::uint8_t x = a[0][0];
@@ -36,30 +47,35 @@ void drawWorkedMixColumnEntry(const BlockMatrix& a) {
   console::printf(" B[0,0] = 02 * %02X  xor  03 * %02X  xor  01 * %02X  xor  01 * %02X\n", a[0][0],
                   a[1][0], a[2][0], a[3][0]);
   console::gotoxy(1, 14);
-  console::printf("        =   %02X     xor    %02X     xor    %02X     xor    %02X     =  %02X\n",
-                  products[0], products[1], products[2], products[3], entry);
+  console::printf("        =   %s     xor    %s     xor    %s     xor    %s     =  %s\n",
+                  hex(products[0], hidden).text, hex(products[1], hidden).text,
+                  hex(products[2], hidden).text, hex(products[3], hidden).text,
+                  hex(entry, hidden).text);
 
   const bool topBit = (x & 0x80) != 0;
   console::gotoxy(1, 15);
   console::printf(" 02 * %02X: %s shifted left = %s, top bit was %d: %s\n", x, bits(x).text,
-                  bits(static_cast<std::uint8_t>(x << 1)).text, topBit ? 1 : 0,
+                  bits(static_cast<std::uint8_t>(x << 1), hidden).text, topBit ? 1 : 0,
                   topBit ? "xor 00011011" : "no xor");
   console::gotoxy(1, 16);
-  console::printf("          = %s = %02X\n", bits(products[0]).text, products[0]);
+  console::printf("          = %s = %s\n", bits(products[0], hidden).text,
+                  hex(products[0], hidden).text);
 }
 
-void drawInvMixColumnDoublings(const BlockMatrix& a) {
+void drawInvMixColumnDoublings(const BlockMatrix& a, bool hidden) {
   const std::uint8_t x = a[0][0];
   const std::uint8_t twice = xtime(x);
   const std::uint8_t fourTimes = xtime(twice);
   const std::uint8_t eightTimes = xtime(fourTimes);
   console::gotoxy(21, 15);
-  console::printf("     doubling %02X: 02*%02X = %02X, 04*%02X = %02X, 08*%02X = %02X\n", x, x,
-                  twice, x, fourTimes, x, eightTimes);
+  console::printf("     doubling %02X: 02*%02X = %s, 04*%02X = %s, 08*%02X = %s\n", x, x,
+                  hex(twice, hidden).text, x, hex(fourTimes, hidden).text, x,
+                  hex(eightTimes, hidden).text);
   console::gotoxy(1, 16);
   console::printf(
-      "               0E*%02X = 08*%02X XOR 04*%02X XOR 02*%02X = %02X XOR %02X XOR %02X = %02X\n",
-      x, x, x, x, eightTimes, fourTimes, twice, eightTimes ^ fourTimes ^ twice);
+      "               0E*%02X = 08*%02X XOR 04*%02X XOR 02*%02X = %s XOR %s XOR %s = %s\n", x, x, x,
+      x, hex(eightTimes, hidden).text, hex(fourTimes, hidden).text, hex(twice, hidden).text,
+      hex(static_cast<std::uint8_t>(eightTimes ^ fourTimes ^ twice), hidden).text);
 }
 
 namespace {
@@ -76,31 +92,32 @@ Label label(const char* format, int n) {
 
 // Rows from row 8: the label from column 30, the word's bytes from column
 // 52.
-void drawAppendixRow(int row, const char* text, Word w) {
+void drawAppendixRow(int row, const char* text, Word w, bool hidden = false) {
   console::gotoxy(28, 8 + row);
-  console::printf("  %-22s%02X %02X %02X %02X\n", text, w >> 24, w >> 16 & 0xFF, w >> 8 & 0xFF,
-                  w & 0xFF);
+  const auto byte = [&](int shift) { return hex(static_cast<std::uint8_t>(w >> shift), hidden); };
+  console::printf("  %-22s%s %s %s %s\n", text, byte(24).text, byte(16).text, byte(8).text,
+                  byte(0).text);
 }
 
 }  // namespace
 
-void drawAppendixRows(const ExpansionRow& row, int Nk) {
+void drawAppendixRows(const ExpansionRow& row, int Nk, bool hidden) {
   const int i = row.i;
   switch (row.derivation) {
     case Derivation::RotSubRcon:
       drawAppendixRow(0, label("temp = W[%d]", i - 1).text, row.temp);
-      drawAppendixRow(1, "After RotWord()", row.afterRotWord);
-      drawAppendixRow(2, "After SubWord()", row.afterSubWord);
+      drawAppendixRow(1, "After RotWord()", row.afterRotWord, hidden);
+      drawAppendixRow(2, "After SubWord()", row.afterSubWord, hidden);
       drawAppendixRow(3, label("Rcon[%d]", i / Nk).text, row.rcon);
-      drawAppendixRow(4, "After XOR with Rcon", row.afterRconXor);
+      drawAppendixRow(4, "After XOR with Rcon", row.afterRconXor, hidden);
       drawAppendixRow(5, label("w[i-Nk] = W[%d]", i - Nk).text, row.wBack);
-      drawAppendixRow(6, label("w[i] = W[%d]", i).text, row.w);
+      drawAppendixRow(6, label("w[i] = W[%d]", i).text, row.w, hidden);
       break;
     case Derivation::SubWordOnly:
       drawAppendixRow(0, label("temp = W[%d]", i - 1).text, row.temp);
-      drawAppendixRow(1, "After SubWord()", row.afterSubWord);
+      drawAppendixRow(1, "After SubWord()", row.afterSubWord, hidden);
       drawAppendixRow(2, label("w[i-Nk] = W[%d]", i - Nk).text, row.wBack);
-      drawAppendixRow(3, label("w[i] = W[%d]", i).text, row.w);
+      drawAppendixRow(3, label("w[i] = W[%d]", i).text, row.w, hidden);
       break;
     case Derivation::Copy:
       break;

@@ -357,7 +357,8 @@ void showIntroduction(const Example& example) {
   drawPlanScreen(example);
 }
 
-void showResults(BlockMatrix& A, const RoundKeyArray& W, int keyBits, bool deciphers) {
+void showResults(BlockMatrix& A, const RoundKeyArray& W, int keyBits, bool deciphers,
+                 const Practice* practice) {
   const ResultsTexts& texts = deciphers ? kDecipheringResults : kEncipheringResults;
   // Drawn on a window cleared in the walk's colour, in its own.
   console::clrscr();
@@ -375,6 +376,10 @@ void showResults(BlockMatrix& A, const RoundKeyArray& W, int keyBits, bool decip
   console::printf("\n\n\n\n\n\n");
   console::printf("  Any comment send to %s\n", kContactAddress);
   console::printf(" \n\n");
+  if (practice != nullptr) {
+    drawScore(*practice);
+    console::breakTextLine();
+  }
   console::gotoxy(50, 24);
   console::printf("Press Enter to End");
   console::readCharacter();

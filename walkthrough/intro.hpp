@@ -1,6 +1,8 @@
 // The fixed screens around the two walkthrough stages.
 #pragma once
 
+#include "walkthrough/practice.hpp"
+
 #include "cipher/block.hpp"
 #include "walkthrough/options.hpp"
 
@@ -12,4 +14,6 @@ void showIntroduction(const Example& example);
 // or when the run deciphers, the plaintext), what the other direction's
 // quiet cipher gives back with the round keys W of a keyBits-bit key, and
 // the end prompt.
-void showResults(BlockMatrix& A, const RoundKeyArray& W, int keyBits, bool deciphers);
+// A practice run adds its score under them.
+void showResults(BlockMatrix& A, const RoundKeyArray& W, int keyBits, bool deciphers,
+                 const Practice* practice = nullptr);

@@ -2,12 +2,14 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 
 #include "cipher/expansion.hpp"
 #include "cipher/keysize.hpp"
 #include "console/console.hpp"
 #include "walkthrough/detail.hpp"
 #include "walkthrough/plan.hpp"
+#include "walkthrough/practice.hpp"
 #include "walkthrough/screen.hpp"
 
 namespace {
@@ -176,15 +178,17 @@ void drawRoundKeyLine(int row, int r, const RoundKeyArray& W) {
 }
 
 // A word's derivation, one byte a row from row 9: the word it gives at
-// column x, the two it comes from at column operands.
-void drawWordXor(int x, int operands, Word result, Word back, Word other, const char* equals) {
+// column x, the two it comes from at column operands. Hidden, the S-box's
+// word and the result are ?? until a practice question is settled.
+void drawWordXor(int x, int operands, Word result, Word back, Word other, const char* equals,
+                 bool hidden = false) {
   for (int j = 0; j < 4; ++j) {
     console::gotoxy(operands, 9 + 2 * j);
     console::printf("%02X ", wordByte(back, j));
     console::printf(" xor ");
-    console::printf("%02X ", wordByte(other, j));
+    printEntry(wordByte(other, j), hidden);
     console::gotoxy(x, 9 + 2 * j);
-    console::printf("%02X ", wordByte(result, j));
+    printEntry(wordByte(result, j), hidden);
     console::printf("%s", equals);
   }
 }
@@ -238,7 +242,7 @@ void drawKeyScreen(const Walk& /*walk*/, const Schedule& schedule, const KeyExpa
 // The first word of a pass: the last word rotated and put through the
 // S-box, then the round constant on its first byte. The screen takes the
 // XOR with w[i-Nk] before the constant, the appendix after.
-void drawFirstWordScreen(const ExpansionRow& row, int Nk) {
+void drawFirstWordScreen(const ExpansionRow& row, int Nk, bool hidden) {
   const int i = row.i;
   console::gotoxy(2, 2);
   console::printf("Evaluation of W[i], where i is multiple of %d, the rule is:\n", Nk);
@@ -251,7 +255,7 @@ void drawFirstWordScreen(const ExpansionRow& row, int Nk) {
   console::printf("] xor SubByte(S(1)(W[%d", i - 1);
   console::printf("]))");
   const Word beforeRcon = row.wBack ^ row.afterSubWord;
-  drawWordXor(6, 11, beforeRcon, row.wBack, row.afterSubWord, "=");
+  drawWordXor(6, 11, beforeRcon, row.wBack, row.afterSubWord, "=", hidden);
 
   console::gotoxy(4, 18);
   console::printf(" W[%d", i);
@@ -261,16 +265,16 @@ void drawFirstWordScreen(const ExpansionRow& row, int Nk) {
   console::printf("]");
 
   console::gotoxy(16, 20);
-  console::printf("%02X ", wordByte(beforeRcon, 0));
+  printEntry(wordByte(beforeRcon, 0), hidden);
   console::printf(" xor %02X", wordByte(row.rcon, 0));
   console::gotoxy(9, 20);
-  console::printf("%02X ", wordByte(row.w, 0));
+  printEntry(wordByte(row.w, 0), hidden);
   console::printf(" = ");
 }
 
 // The middle word of a pass of eight: the word before it through the
 // S-box, with neither rotation nor round constant.
-void drawSubWordScreen(const ExpansionRow& row, int Nk) {
+void drawSubWordScreen(const ExpansionRow& row, int Nk, bool hidden) {
   const int i = row.i;
   console::gotoxy(2, 2);
   console::printf("Evaluation of W[i], where i mod %d = 4, the rule is:\n", Nk);
@@ -278,7 +282,7 @@ void drawSubWordScreen(const ExpansionRow& row, int Nk) {
 
   console::gotoxy(3, 6);
   console::printf(" W[%d] =  W[%d] xor SubByte(W[%d])", i, i - Nk, i - 1);
-  drawWordXor(6, 11, row.w, row.wBack, row.afterSubWord, "=");
+  drawWordXor(6, 11, row.w, row.wBack, row.afterSubWord, "=", hidden);
 
   console::gotoxy(4, 18);
   console::printf(" Here W[%d] is not shifted and no rcon[k] is added.", i - 1);
@@ -308,32 +312,99 @@ void drawXorWordsScreen(const KeyExpansion& e, const Schedule& schedule, int fir
   }
 }
 
-// One screen of a pass, and the round key its words complete, if any,
-// whole on row 20.
-void drawPassScreen(const Walk& walk, const KeyExpansion& e, const RoundKeyArray& W,
-                    const Schedule& schedule, const plan::PassScreen& screen, int t) {
-  const int Nk = keyWords(e.size);
-  const int first = t + screen.first;
-  const ExpansionRow& row = e.rows[first - Nk];
+// One screen of a pass, and what it is drawn from.
+struct PassScreen {
+  const Walk& walk;
+  const KeyExpansion& e;
+  const RoundKeyArray& W;
+  const Schedule& schedule;
+  const plan::PassScreen& screen;
+  int t;
+};
+
+// The screen, and the round key its words complete, if any, whole on row
+// 20; hidden, the working that gives its question's word away is ??.
+void drawPass(const PassScreen& pass, bool hidden) {
+  const int Nk = keyWords(pass.e.size);
+  const int first = pass.t + pass.screen.first;
+  const ExpansionRow& row = pass.e.rows[first - Nk];
   console::clrscr();
-  switch (screen.derivation) {
+  switch (pass.screen.derivation) {
     case Derivation::RotSubRcon:
-      drawFirstWordScreen(row, Nk);
+      drawFirstWordScreen(row, Nk, hidden);
       break;
     case Derivation::SubWordOnly:
-      drawSubWordScreen(row, Nk);
+      drawSubWordScreen(row, Nk, hidden);
       break;
     case Derivation::Copy:
-      drawXorWordsScreen(e, schedule, first, screen.count);
+      drawXorWordsScreen(pass.e, pass.schedule, first, pass.screen.count);
       break;
   }
-  if (walk.detail) {
-    drawAppendixRows(row, Nk);
+  if (pass.walk.detail) {
+    drawAppendixRows(row, Nk, hidden);
   }
-  for (int n = first; n < first + screen.count; ++n) {
+  for (int n = first; n < first + pass.screen.count; ++n) {
     if (n % kBlockColumns == kBlockColumns - 1) {
-      drawRoundKeyLine(20, n / kBlockColumns, W);
+      drawRoundKeyLine(20, n / kBlockColumns, pass.W);
     }
+  }
+}
+
+void drawPassAsked(const void* context, bool hidden) {
+  drawPass(*static_cast<const PassScreen*>(context), hidden);
+}
+
+// The question of a first word, or of AES-256's S-box-only word, and the
+// slips that give its other values, tried in this order.
+Question wordQuestion(const KeyExpansion& e, const ExpansionRow& row) {
+  const int Nk = keyWords(e.size);
+  const int i = row.i;
+  const int k = i / Nk;
+  const Word back = row.wBack;
+  const Word temp = row.temp;
+  Question q;
+  q.kind = QuestionKind::kKeySchedule;
+  std::snprintf(q.label, sizeof q.label, "W[%d]", i);
+  q.answer = row.w;
+  if (row.derivation == Derivation::SubWordOnly) {
+    addSlip(q, back ^ temp, "That is W[%d] without SubWord: put each byte of W[%d] through S.", i,
+            i - 1);
+    addSlip(q, temp ^ subWord(temp),
+            "That is W[%d] from W[%d]: the xor takes W[%d], the word Nk = %d places back.", i,
+            i - 1, i - Nk, Nk);
+    return q;
+  }
+  const Word rcon = rconWord(k);
+  addSlip(q, back ^ subWord(temp) ^ rcon,
+          "That is W[%d] without RotWord: rotate W[%d] one byte before SubWord.", i, i - 1);
+  addSlip(q, back ^ rotWord(temp) ^ rcon,
+          "That is W[%d] without SubWord: put each byte of RotWord(W[%d]) through S.", i, i - 1);
+  addSlip(q, back ^ subWord(rotWord(temp)),
+          "That is W[%d] without the round constant: xor Rcon[%d] = %02X 00 00 00.", i, k,
+          wordByte(rcon, 0));
+  const int lastStep = (e.words - 1) / Nk;
+  for (const int other : {k - 1, k + 1}) {
+    if (other >= 1 && other <= lastStep) {
+      addSlip(q, back ^ subWord(rotWord(temp)) ^ rconWord(other),
+              "That is W[%d] with Rcon[%d]: this step takes Rcon[%d].", i, other, k);
+    }
+  }
+  addSlip(q, temp ^ subWord(rotWord(temp)) ^ rcon,
+          "That is W[%d] from W[%d]: the xor takes W[%d], the word Nk = %d places back.", i, i - 1,
+          i - Nk, Nk);
+  return q;
+}
+
+// The screen; in a practice run a word that goes through the S-box is asked
+// first. Then the pause.
+void drawPassScreen(const Walk& walk, const KeyExpansion& e, const RoundKeyArray& W,
+                    const Schedule& schedule, const plan::PassScreen& screen, int t) {
+  const PassScreen pass{walk, e, W, schedule, screen, t};
+  const ExpansionRow& row = e.rows[t + screen.first - keyWords(e.size)];
+  if (walk.practice != nullptr && screen.derivation != Derivation::Copy) {
+    ask(*walk.practice, wordQuestion(e, row), {drawPassAsked, &pass});
+  } else {
+    drawPass(pass, false);
   }
   console::waitForEnter();
 }

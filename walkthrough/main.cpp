@@ -36,13 +36,15 @@ int main(int argc, char** argv) {
   showIntroduction(example);
 
   std::memset(&W, 0, sizeof W);
-  const Walk walk{&example, example.detail};
+  Practice practice;
+  practice.deciphers = example.deciphers;
+  const Walk walk{&example, example.detail, example.practice ? &practice : nullptr, &W};
   rijndaelKeySched(clave, keyBits, 128, W, walk);
   if (example.deciphers) {
     rijndaelInverseCipher(A, keyBits, 128, W, walk);
   } else {
     rijndaelEncrypt(A, keyBits, 128, W, walk);
   }
-  showResults(A, W, keyBits, example.deciphers);
+  showResults(A, W, keyBits, example.deciphers, walk.practice);
   return 0;
 }

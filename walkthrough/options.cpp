@@ -16,7 +16,7 @@ constexpr char kVersion[] = AES_TUTORIAL_VERSION;
 
 constexpr char kHelp[] =
     "Usage: aes-tutorial [--key HEX] [--plaintext HEX | --ciphertext HEX]\n"
-    "                    [--detail]\n"
+    "                    [--detail] [--practice]\n"
     "       aes-tutorial -h | --help\n"
     "       aes-tutorial --version\n"
     "\n"
@@ -37,6 +37,10 @@ constexpr char kHelp[] =
     "                   worked out, its 02 product by a doubling; on each\n"
     "                   InvMixColumns screen, the doublings that give the 0E\n"
     "                   product of entry (0,0), not those of its other products\n"
+    "  --practice       work each step out first: a screen asks for one value\n"
+    "                   (a key word, a byte, a row or a column) before it shows\n"
+    "                   it, names the slip that gives a wrong answer, and the\n"
+    "                   results screen gives the score; Enter alone shows it\n"
     "  -h, --help       print this help and exit (on Windows, -? and /? too)\n"
     "  --version        print the version and exit\n"
     "\n"
@@ -59,6 +63,9 @@ constexpr char kHelp[] =
     "The inverse cipher of FIPS-197, Appendix C.1:\n"
     "  aes-tutorial --key 000102030405060708090a0b0c0d0e0f --ciphertext "
     "69c4e0d86a7b0430d8cdb78070b4c55a\n"
+    "The example of Appendix B, each step worked out first:\n"
+    "  aes-tutorial --practice --key \"2b7e1516 28aed2a6 abf71588 09cf4f3c\" --plaintext "
+    "\"3243f6a8 885a308d 313198a2 e0370734\"\n"
     "\n"
     "Exit status: 0 at the end of the tutorial, 1 when the text cannot be\n"
     "written, 2 for a bad command line.\n";
@@ -339,7 +346,7 @@ struct Words {
 
 // ------------------------------------------------------------ the options
 
-enum class Kind { kKey, kPlaintext, kCiphertext, kHelp, kVersion, kDetail };
+enum class Kind { kKey, kPlaintext, kCiphertext, kHelp, kVersion, kDetail, kPractice };
 
 struct Option {
   const char* name;
@@ -356,6 +363,8 @@ constexpr Option kOptions[] = {
     {"--version", Kind::kVersion},
     // More working on the screens; no value.
     {"--detail", Kind::kDetail},
+    // Each step asked before it is shown; no value.
+    {"--practice", Kind::kPractice},
 };
 // clang-format on
 
@@ -549,14 +558,15 @@ Request readArguments(int argc, const char* const* argv, Example& example, char*
       }
       return option->kind == Kind::kHelp ? Request::kHelp : Request::kVersion;
     }
-    if (option->kind == Kind::kDetail) {
+    if (option->kind == Kind::kDetail || option->kind == Kind::kPractice) {
+      bool& flag = option->kind == Kind::kDetail ? example.detail : example.practice;
       if (equals != nullptr) {
         return fault(message, "%s: takes no value", option->name);
       }
-      if (example.detail) {
+      if (flag) {
         return fault(message, "%s: given twice", option->name);
       }
-      example.detail = true;
+      flag = true;
       valueless = option;
       continue;
     }

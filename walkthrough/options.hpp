@@ -1,7 +1,7 @@
 // The command line: the example a run teaches, or a request for the help,
 // the version, or a usage error.
 //
-//   aes-tutorial [--key HEX] [--plaintext HEX | --ciphertext HEX] [--detail]
+//   aes-tutorial [--key HEX] [--plaintext HEX | --ciphertext HEX] [--detail] [--practice]
 //   aes-tutorial --help
 //   aes-tutorial --version
 #pragma once
@@ -29,6 +29,7 @@ struct Example {
   bool deciphers;          // --ciphertext given: the run walks the inverse cipher
   BlockMatrix ciphertext;  // column by column; read only when deciphers
   bool detail;             // --detail: more working shown on the screens
+  bool practice;           // --practice: the learner works each step out first
 };
 
 enum class Request { kRun, kHelp, kVersion, kUsageError };

@@ -38,12 +38,12 @@ void drawFinalRoundHeader(const char* finalRound, const char* title) {
   console::printf("%s", title);
 }
 
-void drawColumnBarGrid(int x0, int y0, const BlockMatrix& m) {
+void drawColumnBarGrid(int x0, int y0, const BlockMatrix& m, bool hidden) {
   for (int i = 0; i < 4; ++i) {
     for (int j = 0; j < 4; ++j) {
       console::gotoxy(x0 + 5 * i, y0 + 2 * j);
       console::printf("| ");
-      console::printf("%02X ", m[j][i]);
+      printEntry(m[j][i], hidden);
       console::printf("|");
       if (j != 3) {
         console::gotoxy(x0 + 5 * i, y0 + 2 * j + 1);
@@ -62,7 +62,8 @@ void drawRowRules(int x) {
   }
 }
 
-void drawKeyAddition(const BlockMatrix& before, const BlockMatrix& k, const BlockMatrix& after) {
+void drawKeyAddition(const BlockMatrix& before, const BlockMatrix& k, const BlockMatrix& after,
+                     bool resultHidden) {
   drawMatrixGrid(10, 5, before);
   console::printf("\n\n");
   console::gotoxy(28, 8);
@@ -70,7 +71,7 @@ void drawKeyAddition(const BlockMatrix& before, const BlockMatrix& k, const Bloc
   drawMatrixGrid(35, 5, k);
   console::gotoxy(52, 8);
   console::printf("=");
-  drawMatrixGrid(56, 5, after);
+  drawMatrixGrid(56, 5, after, resultHidden);
 }
 
 void drawInitialKeyAddition(const BlockMatrix& before, const BlockMatrix& k, int n,

@@ -19,7 +19,7 @@ void drawFinalRoundHeader(const char* finalRound, const char* title);
 
 // Each column as a strip between bars, so that the column mixing reads as
 // an operation on columns. Neighbouring strips share a bar.
-void drawColumnBarGrid(int x0, int y0, const BlockMatrix& m);
+void drawColumnBarGrid(int x0, int y0, const BlockMatrix& m, bool hidden = false);
 
 // Lines between the rows of a grid at (x, 5), so that the row shift reads
 // as an operation on rows.
@@ -27,7 +27,8 @@ void drawRowRules(int x);
 
 // The state on the left, the round key in the middle, their sum on the
 // right.
-void drawKeyAddition(const BlockMatrix& before, const BlockMatrix& k, const BlockMatrix& after);
+void drawKeyAddition(const BlockMatrix& before, const BlockMatrix& k, const BlockMatrix& after,
+                     bool resultHidden = false);
 
 // The initial round's key addition, under the labels of its three grids:
 // the block, the round key K[n] and their sum, the grids lower than a

@@ -15,19 +15,27 @@ void printTexts(const char* const* texts, std::size_t count) {
   }
 }
 
-void drawMatrixGrid(int x0, int y0, const BlockMatrix& m) {
+void printEntry(std::uint8_t byte, bool hidden) {
+  if (hidden) {
+    console::printf("?? ");
+  } else {
+    console::printf("%02X ", byte);
+  }
+}
+
+void drawMatrixGrid(int x0, int y0, const BlockMatrix& m, bool hidden) {
   for (int i = 0; i < 4; ++i) {
     for (int j = 0; j < 4; ++j) {
       console::gotoxy(x0 + 4 * i, y0 + 2 * j);
-      console::printf("%02X ", m[j][i]);
+      printEntry(m[j][i], hidden);
     }
   }
 }
 
-void printBytes(const BlockMatrix& m) {
+void printBytes(const BlockMatrix& m, bool hidden) {
   for (int i = 0; i < 4; ++i) {
     for (int j = 0; j < 4; ++j) {
-      console::printf("%02X ", m[j][i]);
+      printEntry(m[j][i], hidden);
     }
   }
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 #include "cipher/block.hpp"
 
@@ -31,8 +32,13 @@ void printTexts(const char* const (&texts)[N]) {
 }
 
 // The usual picture of a matrix: entry [j][i] as "%02X " at
-// (x0 + 4 * i, y0 + 2 * j), column by column.
-void drawMatrixGrid(int x0, int y0, const BlockMatrix& m);
+// (x0 + 4 * i, y0 + 2 * j), column by column; hidden, each as "?? ", for a
+// result the learner works out first.
+void drawMatrixGrid(int x0, int y0, const BlockMatrix& m, bool hidden = false);
 
-// The sixteen entries in byte order, each as "%02X ", at the cursor.
-void printBytes(const BlockMatrix& m);
+// The sixteen entries in byte order, each as "%02X ", at the cursor; hidden,
+// as "?? ".
+void printBytes(const BlockMatrix& m, bool hidden = false);
+
+// One entry as "%02X ", or "?? " when hidden.
+void printEntry(std::uint8_t byte, bool hidden);

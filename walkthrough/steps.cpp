@@ -2,11 +2,13 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 
 #include "cipher/affine.hpp"
 #include "cipher/tables.hpp"
 #include "console/console.hpp"
 #include "walkthrough/detail.hpp"
+#include "walkthrough/practice.hpp"
 #include "walkthrough/rounds.hpp"
 #include "walkthrough/screen.hpp"
 
@@ -209,7 +211,8 @@ struct AffineTexts {
   const char* title;
   // Given entry (3,3) before and after the map.
   const char* worked;
-  char out;  // the output bits' name
+  const char* workedHidden;  // the same, given the entry alone
+  char out;                  // the output bits' name
   const BitMatrix& matrix;
   std::uint8_t constant;
   bool showsResultBits;
@@ -219,9 +222,11 @@ struct AffineTexts {
 
 constexpr AffineTexts kAffine[] = {
     {"Linear Transformation LT \n\n", "Here is the calculation for the entry (3,3), LT(a[3,3]^-1)",
-     'y', affineMatrix, affineConstant, false, "LT(a[j,i]^-1) =", rows(kAffineMapRows)},
+     "Here is the calculation for the entry (3,3), LT(a[3,3]^-1)", 'y', affineMatrix,
+     affineConstant, false, "LT(a[j,i]^-1) =", rows(kAffineMapRows)},
     {"Inverse Linear Transformation LT^-1 \n\n",
-     "Here is the calculation for the entry (3,3), LT^-1(B[3,3]) = LT^-1(%02X) = %02X", 'x',
+     "Here is the calculation for the entry (3,3), LT^-1(B[3,3]) = LT^-1(%02X) = %02X",
+     "Here is the calculation for the entry (3,3), LT^-1(B[3,3]) = LT^-1(%02X) = ??", 'x',
      inverseAffineMatrix, inverseAffineConstant, true,
      "LT^-1(B[j,i]) =", rows(kInverseAffineMapRows)},
 };
@@ -337,7 +342,8 @@ constexpr KeyTexts kKey[] = {
 // The worked entry (0,0) of the column mixing in the free rows under the
 // grids: the input column with its coefficients, then each product in
 // GF(2^8); the sum follows once the state holds it.
-void drawWorkedEntryTerms(const std::uint8_t (&coefficients)[4], const BlockMatrix& a) {
+void drawWorkedEntryTerms(const std::uint8_t (&coefficients)[4], const BlockMatrix& a,
+                          bool hidden) {
   console::gotoxy(2, 13);
   console::printf("Entry (0,0) = ");
   for (int j = 0; j < 4; ++j) {
@@ -347,14 +353,24 @@ void drawWorkedEntryTerms(const std::uint8_t (&coefficients)[4], const BlockMatr
   console::gotoxy(2, 14);
   console::printf("            = ");
   for (int j = 0; j < 4; ++j) {
-    console::printf(j == 0 ? "   %02X" : " XOR    %02X", mul(coefficients[j], a[j][0]));
+    console::printf(j == 0 ? "   " : " XOR    ");
+    if (hidden) {
+      console::printf("??");
+    } else {
+      console::printf("%02X", mul(coefficients[j], a[j][0]));
+    }
   }
   console::printf("   (products in GF(2^8))");
 }
 
-void drawWorkedEntrySum(const BlockMatrix& a) {
+void drawWorkedEntrySum(const BlockMatrix& a, bool hidden) {
   console::gotoxy(2, 15);
-  console::printf("            =    %02X", a[0][0]);
+  console::printf("            =    ");
+  if (hidden) {
+    console::printf("??");
+  } else {
+    console::printf("%02X", a[0][0]);
+  }
 }
 
 // The worked entry's result under the equation, its bits in the order the
@@ -364,6 +380,280 @@ void drawResultBits(std::uint8_t x) {
   console::printf("x0..x7 =");
   for (int k = 0; k < 8; ++k) {
     console::printf(" %d", x >> k & 1);
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Practice: the question each kind of screen asks, and its known slips.
+
+using Draw = void (*)(const Walk&, const Step&, bool hidden);
+
+struct Asked {
+  const Walk& walk;
+  const Step& step;
+  Draw draw;
+};
+
+void drawAsked(const void* context, bool hidden) {
+  const Asked& asked = *static_cast<const Asked*>(context);
+  asked.draw(asked.walk, asked.step, hidden);
+}
+
+// Draws the screen, asking its question first in a practice run, and
+// pauses.
+void present(const Walk& walk, const Step& step, Draw draw,
+             Question (*question)(const Walk&, const Step&)) {
+  if (walk.practice != nullptr && question != nullptr) {
+    const Asked asked{walk, step, draw};
+    ask(*walk.practice, question(walk, step), {drawAsked, &asked});
+  } else {
+    draw(walk, step, false);
+  }
+  console::waitForEnter();
+}
+
+std::uint32_t word(std::uint8_t b0, std::uint8_t b1, std::uint8_t b2, std::uint8_t b3) {
+  return std::uint32_t{b0} << 24 | std::uint32_t{b1} << 16 | std::uint32_t{b2} << 8 | b3;
+}
+
+std::uint32_t rowWord(const BlockMatrix& m, int j, int shift) {
+  const auto at = [&](int i) { return m[j][(i + shift) % 4]; };
+  return word(at(0), at(1), at(2), at(3));
+}
+
+std::uint32_t columnWord(const BlockMatrix& m, int i) {
+  return word(m[0][i], m[1][i], m[2][i], m[3][i]);
+}
+
+std::uint8_t reversedBits(std::uint8_t b) {
+  std::uint8_t out = 0;
+  for (int k = 0; k < 8; ++k) {
+    out = static_cast<std::uint8_t>(out | ((b >> k & 1) << (7 - k)));
+  }
+  return out;
+}
+
+std::uint8_t affineMapOf(std::uint8_t b) {
+  return byteOf(affineMapBits(bitsOf(b)));
+}
+
+bool enciphers(const Step& step) {
+  return step.direction == Direction::Enciphering;
+}
+
+Question inverseAffineMapQuestion(const Step& step);
+
+Question affineMapQuestion(const Walk& /*walk*/, const Step& step) {
+  if (!enciphers(step)) {
+    return inverseAffineMapQuestion(step);
+  }
+  Question q;
+  q.kind = QuestionKind::kAffineMap;
+  std::snprintf(q.label, sizeof q.label, "LT(a[3,3]^-1)");
+  q.digits = 2;
+  const std::uint8_t in = step.before[3][3];
+  const std::uint8_t entry = multiplicativeInverse(in);
+  q.answer = step.after[3][3];
+  addSlip(q, q.answer ^ affineConstant, "That leaves out the constant: LT adds 63 after M.");
+  addSlip(q, affineMapOf(entry),
+          "That maps the entry %02X itself: LT takes its inverse a[3,3]^-1 = %02X.", entry, in);
+  addSlip(q, reversedBits(affineMapOf(reversedBits(in))),
+          "That takes the bits the other way round: x0 is the low bit of %02X.", in);
+  return q;
+}
+
+// The inverse cipher's: LT^-1 of entry (3,3), M^-1 y + 05.
+Question inverseAffineMapQuestion(const Step& step) {
+  Question q;
+  q.kind = QuestionKind::kAffineMap;
+  std::snprintf(q.label, sizeof q.label, "LT^-1(B[3,3])");
+  q.digits = 2;
+  const std::uint8_t in = step.before[3][3];
+  q.answer = step.after[3][3];
+  addSlip(q, q.answer ^ inverseAffineConstant ^ affineConstant,
+          "That adds 63: LT^-1 adds 05, which is M^-1 times LT's 63.");
+  addSlip(q, q.answer ^ inverseAffineConstant,
+          "That leaves out the constant: LT^-1 adds 05 after M^-1.");
+  addSlip(q, affineMapOf(in), "That is the forward map LT: the inverse cipher takes LT^-1.");
+  return q;
+}
+
+Question shiftRowQuestion(const Walk& /*walk*/, const Step& step) {
+  Question q;
+  q.kind = QuestionKind::kShiftRow;
+  std::snprintf(q.label, sizeof q.label, "Row B[1,0..3]");
+  q.answer = rowWord(step.after, 1, 0);
+  if (!enciphers(step)) {
+    addSlip(q, rowWord(step.before, 1, 1),
+            "That is the row shifted left: INV-SHIFT-ROW moves row B[1] one byte right.");
+    addSlip(q, rowWord(step.before, 1, 0),
+            "That is the row as it was: INV-SHIFT-ROW moves row B[1] one byte right.");
+    return q;
+  }
+  addSlip(q, rowWord(step.before, 1, 3),
+          "That is the row shifted right: SHIFT-ROW moves row B[1] one byte left.");
+  addSlip(q, rowWord(step.before, 1, 0),
+          "That is the row as it was: SHIFT-ROW moves row B[1] one byte left.");
+  return q;
+}
+
+// Doubling as a shift alone, the top bit lost.
+std::uint8_t unreducedDouble(std::uint8_t b) {
+  return static_cast<std::uint8_t>(b << 1);
+}
+
+// Entry (0,0) with the coefficients c of a row of the polynomial's matrix,
+// taken with column 0, or by mistake with row 0.
+std::uint8_t entryWith(const std::uint8_t (&c)[4], const BlockMatrix& a, bool row) {
+  std::uint8_t sum = 0;
+  for (int n = 0; n < 4; ++n) {
+    sum ^= mul(c[n], row ? a[0][n] : a[n][0]);
+  }
+  return sum;
+}
+
+Question mixColumnQuestion(const Walk& /*walk*/, const Step& step) {
+  Question q;
+  q.kind = QuestionKind::kMixColumn;
+  std::snprintf(q.label, sizeof q.label, "Entry (0,0)");
+  q.digits = 2;
+  const BlockMatrix& a = step.before;
+  q.answer = step.after[0][0];
+  if (!enciphers(step)) {
+    addSlip(q, entryWith(kMix[0].coefficients, a, false),
+            "That uses 02 03 01 01: INV-MIX-COLUMN takes 0E 0B 0D 09.");
+    addSlip(q, entryWith(kMix[1].coefficients, a, true),
+            "That takes row 0: entry (0,0) mixes column 0, B[0..3,0].");
+    return q;
+  }
+  addSlip(q, unreducedDouble(a[0][0]) ^ unreducedDouble(a[1][0]) ^ a[1][0] ^ a[2][0] ^ a[3][0],
+          "That doubles without reducing: when the top bit is 1, xor 1B.");
+  addSlip(q, (2u * a[0][0] + 3u * a[1][0] + a[2][0] + a[3][0]) & 0xFF,
+          "That adds integers: in GF(2^8) bytes add by XOR, and 02 times is xtime.");
+  addSlip(q, mul(2, a[0][0]) ^ mul(3, a[0][1]) ^ a[0][2] ^ a[0][3],
+          "That takes row 0: entry (0,0) mixes column 0, B[0..3,0].");
+  return q;
+}
+
+Question keyAdditionQuestion(const Walk& walk, const Step& step) {
+  Question q;
+  q.kind = QuestionKind::kKeyAddition;
+  std::snprintf(q.label, sizeof q.label, "Column B[0..3,0]");
+  q.answer = columnWord(step.after, 0);
+  const int r = keyNumber(step);
+  const bool forward = enciphers(step);
+  const char* const inverse = forward ? "" : " of the inverse cipher";
+  const auto add = [&](int other) {
+    if (walk.roundKeys != nullptr && other >= 0 && other <= rounds(step.size)) {
+      const BlockMatrix& k = (*walk.roundKeys)[static_cast<std::size_t>(other)];
+      addSlip(q, columnWord(step.before, 0) ^ columnWord(k, 0),
+              "That adds K[%d]: round %d%s adds K[%d].", other, step.round, inverse, r);
+    }
+  };
+  // The inverse cipher's round r might take K[r], as the cipher's does.
+  if (!forward) {
+    add(step.round);
+  }
+  // The round key of the round before, then of the round after.
+  add(forward ? r - 1 : r + 1);
+  add(forward ? r + 1 : r - 1);
+  return q;
+}
+
+// ---------------------------------------------------------------------------
+// The screens that can ask, drawn with their answer hidden or shown.
+
+// The final round's rows go without the lines between them.
+void drawShiftRowScreen(const Walk& /*walk*/, const Step& step, bool hidden) {
+  const ShiftTexts& texts = kShift[index(step.direction)];
+  const bool ruled = !isFinal(step);
+  console::clrscr();
+  drawHeader(step, texts.title);
+  drawMatrixGrid(10, 5, step.before);
+  console::printf("\n\n");
+  if (ruled) {
+    drawRowRules(10);
+  }
+  console::gotoxy(28, 8);
+  console::printf("%s", texts.result);
+  drawMatrixGrid(45, 5, step.after, hidden);
+  if (ruled) {
+    drawRowRules(45);
+  }
+  drawRows(ruled ? texts.round : texts.final, step);
+}
+
+void drawAffineMapScreen(const Walk& /*walk*/, const Step& step, bool hidden) {
+  const AffineTexts& texts = kAffine[index(step.direction)];
+  const std::uint8_t in = step.before[3][3];
+  const std::uint8_t out = step.after[3][3];
+  console::clrscr();
+  console::gotoxy(15, 1);
+  console::printf("%s", texts.title);
+  if (hidden && texts.showsResultBits) {
+    // The worked line names the result too: it waits with the grid.
+    console::printf(texts.workedHidden, in);
+  } else {
+    console::printf(texts.worked, in, out);
+  }
+  drawBitEquation(texts.out, texts.matrix, bitsOf(in), texts.constant);
+  if (texts.showsResultBits && !hidden) {
+    drawResultBits(out);
+  }
+  console::gotoxy(30, 8);
+  console::printf("%s", texts.result);
+  drawMatrixGrid(48, 5, step.after, hidden);
+  drawRows(texts.rows, step);
+}
+
+void drawMixColumnScreen(const Walk& walk, const Step& step, bool hidden) {
+  const MixTexts& texts = kMix[index(step.direction)];
+  const bool enciphers = step.direction == Direction::Enciphering;
+  console::clrscr();
+  drawHeader(step, texts.title);
+  drawColumnBarGrid(10, 5, step.before);
+  console::printf("\n\n");
+  if (texts.worksEntry) {
+    drawWorkedEntryTerms(texts.coefficients, step.before, hidden);
+  }
+  if (walk.detail && enciphers) {
+    drawWorkedMixColumnEntry(step.before, hidden);
+  } else if (walk.detail) {
+    drawInvMixColumnDoublings(step.before, hidden);
+  }
+  console::gotoxy(32, 8);
+  console::printf("%s", texts.result);
+  drawColumnBarGrid(48, 5, step.after, hidden);
+  if (texts.worksEntry) {
+    drawWorkedEntrySum(step.after, hidden);
+  }
+  drawRows(texts.rows, step);
+}
+
+void drawKeyAdditionScreen(const Walk& /*walk*/, const Step& step, bool hidden) {
+  const KeyTexts& texts = kKey[index(step.direction)];
+  const bool final = isFinal(step);
+  console::clrscr();
+  drawHeader(step, "          KEY-ADDITION \n", texts.finalRound);
+  if (texts.labelsKey) {
+    console::gotoxy(38, 3);
+    console::printf("K[%d][j,i]", keyNumber(step));
+  }
+  drawKeyAddition(step.before, step.key, step.after, hidden);
+  if (final) {
+    console::gotoxy(3, 20);
+    console::printf("%s", texts.finalResult);
+  } else {
+    console::gotoxy(6, 22);
+    console::printf(texts.roundResult, step.round);
+  }
+  printBytes(step.after, hidden);
+  if (!final) {
+    drawRows(texts.round, step);
+  } else if (step.size == KeySize::Aes128) {
+    drawRows(texts.final, step);
+  } else {
+    drawRows(texts.finalLongerKey, step);
   }
 }
 
@@ -383,25 +673,9 @@ void showInitialKeyAddition(const Walk& /*walk*/, const Step& step) {
   console::waitForEnter();
 }
 
-// The final round's rows go without the lines between them.
-void showShiftRow(const Walk& /*walk*/, const Step& step) {
-  const ShiftTexts& texts = kShift[index(step.direction)];
-  const bool ruled = !isFinal(step);
-  console::clrscr();
-  drawHeader(step, texts.title);
-  drawMatrixGrid(10, 5, step.before);
-  console::printf("\n\n");
-  if (ruled) {
-    drawRowRules(10);
-  }
-  console::gotoxy(28, 8);
-  console::printf("%s", texts.result);
-  drawMatrixGrid(45, 5, step.after);
-  if (ruled) {
-    drawRowRules(45);
-  }
-  drawRows(ruled ? texts.round : texts.final, step);
-  console::waitForEnter();
+void showShiftRow(const Walk& walk, const Step& step) {
+  // The final round asks too: its shift is as any other round's.
+  present(walk, step, drawShiftRowScreen, shiftRowQuestion);
 }
 
 void showMultiplicativeInverse(const Walk& /*walk*/, const Step& step) {
@@ -417,76 +691,16 @@ void showMultiplicativeInverse(const Walk& /*walk*/, const Step& step) {
   console::waitForEnter();
 }
 
-void showAffineMap(const Walk& /*walk*/, const Step& step) {
-  const AffineTexts& texts = kAffine[index(step.direction)];
-  const std::uint8_t in = step.before[3][3];
-  const std::uint8_t out = step.after[3][3];
-  console::clrscr();
-  console::gotoxy(15, 1);
-  console::printf("%s", texts.title);
-  console::printf(texts.worked, in, out);
-  drawBitEquation(texts.out, texts.matrix, bitsOf(in), texts.constant);
-  if (texts.showsResultBits) {
-    drawResultBits(out);
-  }
-  console::gotoxy(30, 8);
-  console::printf("%s", texts.result);
-  drawMatrixGrid(48, 5, step.after);
-  drawRows(texts.rows, step);
-  console::waitForEnter();
+void showAffineMap(const Walk& walk, const Step& step) {
+  present(walk, step, drawAffineMapScreen, affineMapQuestion);
 }
 
 void showMixColumn(const Walk& walk, const Step& step) {
-  const MixTexts& texts = kMix[index(step.direction)];
-  const bool enciphers = step.direction == Direction::Enciphering;
-  console::clrscr();
-  drawHeader(step, texts.title);
-  drawColumnBarGrid(10, 5, step.before);
-  console::printf("\n\n");
-  if (texts.worksEntry) {
-    drawWorkedEntryTerms(texts.coefficients, step.before);
-  }
-  if (walk.detail && enciphers) {
-    drawWorkedMixColumnEntry(step.before);
-  } else if (walk.detail) {
-    drawInvMixColumnDoublings(step.before);
-  }
-  console::gotoxy(32, 8);
-  console::printf("%s", texts.result);
-  drawColumnBarGrid(48, 5, step.after);
-  if (texts.worksEntry) {
-    drawWorkedEntrySum(step.after);
-  }
-  drawRows(texts.rows, step);
-  console::waitForEnter();
+  present(walk, step, drawMixColumnScreen, mixColumnQuestion);
 }
 
-void showKeyAddition(const Walk& /*walk*/, const Step& step) {
-  const KeyTexts& texts = kKey[index(step.direction)];
-  const bool final = isFinal(step);
-  console::clrscr();
-  drawHeader(step, "          KEY-ADDITION \n", texts.finalRound);
-  if (texts.labelsKey) {
-    console::gotoxy(38, 3);
-    console::printf("K[%d][j,i]", keyNumber(step));
-  }
-  drawKeyAddition(step.before, step.key, step.after);
-  if (final) {
-    console::gotoxy(3, 20);
-    console::printf("%s", texts.finalResult);
-  } else {
-    console::gotoxy(6, 22);
-    console::printf(texts.roundResult, step.round);
-  }
-  printBytes(step.after);
-  if (!final) {
-    drawRows(texts.round, step);
-  } else if (step.size == KeySize::Aes128) {
-    drawRows(texts.final, step);
-  } else {
-    drawRows(texts.finalLongerKey, step);
-  }
-  console::waitForEnter();
+void showKeyAddition(const Walk& walk, const Step& step) {
+  present(walk, step, drawKeyAdditionScreen, keyAdditionQuestion);
 }
 
 void showWholeSubstitution(const Walk& /*walk*/, const Step& step) {

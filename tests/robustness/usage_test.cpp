@@ -190,7 +190,8 @@ TEST(Help, TellsEveryOptionAndAnExampleToCopy) {
   EXPECT_EQ(help.substr(0, kUsageLine.size()), kUsageLine);
   for (const char* line :
        {"\n  --key HEX ", "\n  --plaintext HEX ", "\n  --ciphertext HEX\n", "\n  --detail ",
-        "\n  -h, --help ", "\n  --version ", "same option twice", " Ctrl+C to leave before the end",
+        "\n  --practice ", "  aes-tutorial --practice --key ", "\n  -h, --help ", "\n  --version ",
+        "same option twice", " Ctrl+C to leave before the end",
         "--plaintext and --ciphertext together",
         // --detail works out the doublings of one product of the inverse
         // cipher's entry, not of all four.
