@@ -218,9 +218,13 @@ const std::vector<std::string> kPractice = {"--practice", "--key",
                                             "3243f6a8 885a308d 313198a2 e0370734"};
 
 // The screens up to the third question: at W[4] the slip without RotWord,
-// then the right word; at W[8] Enter alone; Enter at every other pause.
+// its last digit typed wrong and mended with Backspace, then the right
+// word; at W[8] Enter alone; Enter at every other pause.
 std::vector<Screen> practiceScreens(Session& session) {
-  const std::vector<std::string> answers = {"2BF491FD\r", "A0FAFE17\r", "\r"};
+  const std::vector<std::string> answers = {
+      "2BF491FX\x7f"
+      "D\r",
+      "A0FAFE17\r", "\r"};
   std::vector<Screen> screens;
   std::size_t typed = 0;
   while (session.waitForPause()) {
@@ -260,6 +264,11 @@ TEST_F(UnderWine, PracticeAtTheConsoleAsTheNativeProgram) {
         << screens[n].dump() << nativeScreens[n].dump();
     EXPECT_TRUE(sameForegrounds(screens[n], nativeScreens[n], pause));
   }
+  // The slip is named: the Backspace mended the answer.
+  const auto named = [](const Screen& screen) {
+    return screen.row(23).find("That is W[4] without RotWord") != std::string::npos;
+  };
+  EXPECT_EQ(std::count_if(screens.begin(), screens.end(), named), 1);
   const Screen atQuestion = session.screen();
   session.type("\x03");
   EXPECT_FALSE(session.waitForPause()) << "a screen after Ctrl+C";
