@@ -210,6 +210,95 @@ TEST_F(UnderWine, CtrlCAtAPauseEndsWithControlCExit) {
   EXPECT_EQ(session.screen().text(), atPause.text());
 }
 
+// ------------------------------------------------------------ --practice
+
+constexpr char kAsks[] = " hex digits (Enter alone shows it): ";
+const std::vector<std::string> kPractice = {"--practice", "--key",
+                                            "2b7e1516 28aed2a6 abf71588 09cf4f3c", "--plaintext",
+                                            "3243f6a8 885a308d 313198a2 e0370734"};
+
+// The screens up to the third question: at W[4] the slip without RotWord,
+// its last digit typed wrong and mended with Backspace, then the right
+// word; at W[8] Enter alone; Enter at every other pause.
+std::vector<Screen> practiceScreens(Session& session) {
+  const std::vector<std::string> answers = {
+      "2BF491FX\x7f"
+      "D\r",
+      "A0FAFE17\r", "\r"};
+  std::vector<Screen> screens;
+  std::size_t typed = 0;
+  while (session.waitForPause()) {
+    screens.push_back(session.screen());
+    const bool asks = session.screen().row(24).find(kAsks) != std::string::npos;
+    if (asks && typed == answers.size()) {
+      break;
+    }
+    session.type(asks ? answers[typed++] : "\r");
+  }
+  return screens;
+}
+
+// A practice run at wine's console as at the terminal: the answer typed
+// echoed, the screen drawn again whole after it, the slip named and the
+// record on row 24, every screen as the native program's; Ctrl+C at a
+// question then ends it with STATUS_CONTROL_C_EXIT, no screen after it.
+TEST_F(UnderWine, PracticeAtTheConsoleAsTheNativeProgram) {
+  Options native = tutorial::options();
+  native.arguments = kPractice;
+  native.prompts.push_back(kAsks);
+  Session nativeSession;
+  ASSERT_TRUE(nativeSession.start(native));
+  const std::vector<Screen> nativeScreens = practiceScreens(nativeSession);
+
+  Options options = UnderWine::options();
+  options.arguments.insert(options.arguments.end(), kPractice.begin(), kPractice.end());
+  options.prompts.push_back(kAsks);
+  Session session;
+  ASSERT_TRUE(session.start(options));
+  const std::vector<Screen> screens = practiceScreens(session);
+  ASSERT_EQ(screens.size(), nativeScreens.size());
+  for (std::size_t n = 0; n < screens.size(); ++n) {
+    const int pause = static_cast<int>(n + 1);
+    EXPECT_EQ(screens[n].text(), nativeScreens[n].text())
+        << "pause " << pause << "\n"
+        << screens[n].dump() << nativeScreens[n].dump();
+    EXPECT_TRUE(sameForegrounds(screens[n], nativeScreens[n], pause));
+  }
+  // The slip is named: the Backspace mended the answer.
+  const auto named = [](const Screen& screen) {
+    return screen.row(23).find("That is W[4] without RotWord") != std::string::npos;
+  };
+  EXPECT_EQ(std::count_if(screens.begin(), screens.end(), named), 1);
+  const Screen atQuestion = session.screen();
+  session.type("\x03");
+  EXPECT_FALSE(session.waitForPause()) << "a screen after Ctrl+C";
+  EXPECT_EQ(screens::describeStatus(session.waitExit()), "exit 58");
+  EXPECT_EQ(session.screen().text(), atQuestion.text());
+}
+
+// Answers from a file, the text to a file: the native program's text for
+// the same answers, with CR LF line ends.
+TEST_F(UnderWine, PracticeTranscriptFromAnAnswersFile) {
+  Options native = tutorial::options();
+  native.arguments = kPractice;
+  native.input = Input::File;
+  native.inputBytes = "2BF491FD\nA0FAFE17\n\n";
+  native.output = Output::File;
+  Session nativeSession;
+  ASSERT_TRUE(nativeSession.start(native));
+  ASSERT_EQ(screens::describeStatus(nativeSession.waitExit()), "exit 0");
+
+  Options options = UnderWine::options();
+  options.arguments.insert(options.arguments.end(), kPractice.begin(), kPractice.end());
+  options.input = Input::File;
+  options.inputBytes = crlf(native.inputBytes);
+  options.output = Output::File;
+  Session session;
+  ASSERT_TRUE(session.start(options));
+  EXPECT_EQ(screens::describeStatus(session.waitExit()), "exit 0");
+  EXPECT_EQ(session.output(), crlf(nativeSession.output()));
+}
+
 // ------------------------------------------------- the console given back
 
 // A path as a Windows program under wine takes it: drive Z: is /.
