@@ -201,7 +201,7 @@ const tutorialNavigation = (() => {
             ? `The example in this address cannot be run (${refusal}).`
             : `The ${name} in this address cannot be used: ${text}.`;
       }
-      const own = tutorialAddress.published(example.detail);
+      const own = tutorialAddress.published(example.detail, example.practice);
       const past = pastLast(screen, tutorialParts.forExample(own).screens);
       const instead = why === null ? null : "This is the tutorial's own example.";
       const said = [why, instead, past].filter((text) => text !== null);
