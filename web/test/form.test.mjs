@@ -458,7 +458,7 @@ test("Practice, ticked on screen 9, asks there, the address keeps it, and cleare
     await shownWith(page, ["--practice"], 9);
     assert.equal(await questionRow(page), " W[4], 8 hex digits (Enter alone shows it):");
     assert.ok(page.url().endsWith("#screen-9&practice"), page.url());
-    assert.equal(await focused(page), "practice", "the box keeps the focus");
+    assert.equal(await focused(page), "answer-line", "the question's box takes the focus");
     await moreWorking(page).check();
     await shownWith(page, ["--detail", "--practice"], 9);
     assert.ok(page.url().endsWith("#screen-9&detail&practice"), page.url());
