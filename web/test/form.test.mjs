@@ -37,6 +37,7 @@ import {
 } from "./examples.mjs";
 import { assertScreen, readScreen, shown, state } from "./screens.mjs";
 import { siteDir } from "./site.mjs";
+import { untilRun } from "./waits.mjs";
 
 describe("the form", { concurrency: true }, () => {
   test("typing in a box is typing, and Enter there starts", () =>
@@ -467,6 +468,16 @@ test("Practice, ticked on screen 9, asks there, the address keeps it, and cleare
     await shownWith(page, [], 9);
     await assertScreen(page, 9);
     assert.ok(page.url().endsWith("#screen-9"), page.url());
+  }));
+
+test("Practice, ticked on screen 14, counts the three questions before it as shown", () =>
+  withPage({ address: "#screen-14" }, async (page) => {
+    await shown(page, 14);
+    await practiceBox(page).check();
+    await untilRun(page, { arguments: ["--practice"], screen: 14, asked: 3, question: null });
+    await page.evaluate(() => (location.hash = "#screen-9&practice"));
+    await shown(page, 9);
+    assert.equal((await questionRow(page)).slice(0, 58).trimEnd(), " W[4]: D6AA74FD, shown.");
   }));
 
 test("one's own example also runs opened from the folder, and a bad box is said there", async () => {
