@@ -31,8 +31,9 @@ const tutorialNavigation = (() => {
   //                   to be shown (its boxes);
   //   toTerminal()    the reader goes on from the terminal;
   //   moves           moves on asked for before the program was ready;
-  //   ask(question, run)  the screen drawn asks this question ({ label,
-  //                   length }, answered through run.answer), or null.
+  //   ask(question, run, window)  the screen drawn (window) asks this
+  //                   question ({ label, length }, answered through
+  //                   run.answer), or null.
   function create({ draw, showExample, toTerminal, moves, ask = () => {} }) {
     const previous = element("previous");
     const next = element("next");
@@ -124,7 +125,7 @@ const tutorialNavigation = (() => {
       drawn = wanted;
       drawnWindow = shown;
       draw(shown);
-      ask(run.asking(wanted), run);
+      ask(run.asking(wanted), run, shown);
       if (redrawn) return;
       const screen = Math.min(wanted, run.screens);
       const state = window.tutorialState;

@@ -30,9 +30,12 @@ test("enciphering: a slip is named, and the right answer settles W[4]", () =>
     assert.equal(await focused(page), "answer-line", "the box has the keyboard");
     await answer(page, "2BF491FD", false);
     assert.equal(await row(page, 23), " That is W[4] without RotWord: rotate W[3] one byte before SubWord.");
+    const said = () => page.getByRole("status").textContent();
+    assert.equal(await said(), "That is W[4] without RotWord: rotate W[3] one byte before SubWord.");
     assert.equal(await focused(page), "answer-line");
     await answer(page, "a0fa fe17", true);
     assert.equal((await row(page, 24)).slice(0, 58).trimEnd(), " W[4]: A0FAFE17, right at try 2.");
+    assert.equal(await said(), "W[4]: A0FAFE17, right at try 2.");
     assert.equal(await box.isVisible(), false, "no question waits");
     // On to W[12], W[8] passed over on the way; back to W[4], as it was
     // settled; forward again, W[12] still waits; Next there is Enter alone, which
