@@ -360,6 +360,13 @@ int readLine(char* buffer, int size) {
   return kept;
 }
 
+int readAnswer(char* buffer, int size, const char* label, int length) {
+  device::expectLine(label, length);
+  const int kept = readLine(buffer, size);
+  device::expectLine(nullptr, 0);
+  return kept;
+}
+
 void breakTextLine() {
   if (!streams.textGoesToControlTerminal) {
     printf("\n");

@@ -72,6 +72,9 @@ void waitForEnter();
 // input that is not echoed), the line read is printed there, so the text
 // holds it as the terminal would.
 int readLine(char* buffer, int size);
+// The same for a line that answers a question: the device learns its label
+// and the count of characters it takes while the line is read.
+int readAnswer(char* buffer, int size, const char* label, int length);
 
 // Where the printed text goes elsewhere than the terminal, and so gotoxy
 // places nothing in it, ends its line, so that what follows is a line of its

@@ -52,6 +52,12 @@ int write(Destination destination, const char* bytes, std::size_t count);
 constexpr long kResumed = -2;
 long read(char* buffer, std::size_t size);
 
+// What the reads from now on are for: the line that answers a question,
+// with its label and the count of characters it takes, or, with a null
+// label, keys one at a time. A device that passes keys on as they come
+// takes no note of it; one that offers a box for the line names it there.
+void expectLine(const char* label, int length);
+
 // True when the input comes from a terminal (a keyboard) ...
 bool inputIsTerminal();
 // ... whose line discipline echoes what is typed, line ends included.

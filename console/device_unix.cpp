@@ -272,6 +272,9 @@ long read(char* buffer, std::size_t size) {
   }
 }
 
+// The keys of a line come as typed, whatever they answer.
+void expectLine(const char* /*label*/, int /*length*/) {}
+
 bool inputIsTerminal() {
   return ::isatty(inputFd) == 1;
 }

@@ -9,7 +9,10 @@
 //                 its size, window.cursorX and window.cursorY the cursor,
 //                 0-based. The array is the page's to read until it
 //                 returns, not to keep;
-//   key()         a promise of the next key typed, as a character code.
+//   key(asked)    a promise of the next key typed, as a character code;
+//                 asked is null at a pause, or, while a line that answers
+//                 a question is read, { label, length }: the question's
+//                 label and the count of characters the answer takes.
 // The window is 80 x 25, and like a terminal whose output processing is
 // off, it moves down a row on LF without returning to column 1.
 // A pause waits for a key without blocking the page: Asyncify unwinds the
@@ -27,8 +30,8 @@ EM_JS(void, pageDraw, (const char* cells, int columns, int rows, int cursorX, in
   });
 });
 
-EM_ASYNC_JS(int, pageKey, (), {
-  return await Module.tutorialPage.key();
+EM_ASYNC_JS(int, pageKey, (const char* label, int length), {
+  return await Module.tutorialPage.key(label ? { label: UTF8ToString(label), length } : null);
 });
 // clang-format on
 
@@ -38,6 +41,8 @@ namespace {
 
 static_assert(sizeof(grid::Cell) == 2, "the page reads two bytes a cell");
 grid::Grid window;
+const char* askedLabel = nullptr;
+int askedLength = 0;
 
 }  // namespace
 
@@ -70,8 +75,14 @@ int write(Destination /*destination*/, const char* bytes, std::size_t count) {
 // One key per read, and the page never ends its input.
 // The console's line buffer always has room for it.
 long read(char* buffer, std::size_t /*size*/) {
-  buffer[0] = static_cast<char>(pageKey());
+  buffer[0] = static_cast<char>(pageKey(askedLabel, askedLength));
   return 1;
+}
+
+// The page offers a box for the line that answers a question.
+void expectLine(const char* label, int length) {
+  askedLabel = label;
+  askedLength = length;
 }
 
 // No key ends the input in a page, and what is typed is not echoed.

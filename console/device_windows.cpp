@@ -340,6 +340,9 @@ long read(char* buffer, std::size_t size) {
   return static_cast<long>(got);
 }
 
+// The keys of a line come as typed, whatever they answer.
+void expectLine(const char* /*label*/, int /*length*/) {}
+
 bool inputIsTerminal() {
   return inputIsConsole;
 }

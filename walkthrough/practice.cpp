@@ -145,7 +145,7 @@ Outcome settle(Practice& practice, const Question& question, const Drawing& draw
     console::gotoxy(2, 24);
     console::printf("%s, %d hex digits (Enter alone shows it): ", question.label, question.digits);
     char line[256];
-    if (console::readLine(line, sizeof line) < 0) {
+    if (console::readAnswer(line, sizeof line, question.label, question.digits) < 0) {
       practice.inputEnded = true;
       break;
     }

@@ -4,6 +4,7 @@
 //   #screen-31&key=HEX&plaintext=HEX       screen 31 of one's own example
 //   #screen-31&key=HEX&ciphertext=HEX      screen 31 of a block deciphered
 //   #screen-31&detail                      ... with more working shown
+//   #screen-31&detail&practice             ... each step worked out first
 // An address is fields parted by "&", read in any order, each at most
 // once; the page writes them in the order of its table: the screen, the
 // example's values, then the flags. A field left out is the screen 1, the
@@ -14,7 +15,9 @@
 // the program ignores, in lower case; a deciphering run's address always
 // names its key and its ciphertext, even the published ones, since the
 // bare address is the published example enciphered. An example run with
-// more working (the program's --detail) has the flag detail.
+// more working (the program's --detail) has the flag detail, and one that
+// asks the learner to work each step out first (--practice) the flag
+// practice.
 "use strict";
 
 const tutorialAddress = (() => {
@@ -30,17 +33,24 @@ const tutorialAddress = (() => {
     "gu",
   );
   const compact = (value) => value.replace(kBlanks, "").toLowerCase();
-  const published = (detail = false) => ({ key: null, plaintext: null, ciphertext: null, detail });
+  const published = (detail = false, practice = false) => ({
+    key: null,
+    plaintext: null,
+    ciphertext: null,
+    detail,
+    practice,
+  });
   const deciphers = (example) => example.ciphertext !== null;
   const isPublished = (example) =>
     !deciphers(example) &&
     ["key", "plaintext"].every((name) => example[name] === null || compact(example[name]) === kDefaults[name]);
   const valueOf = (example, name) => compact(example[name] ?? kDefaults[name]);
-  // The same run: the same direction, the same bytes, and more working or
-  // not.
+  // The same run: the same direction, the same bytes, more working or not,
+  // practice or not.
   const same = (a, b) =>
     deciphers(a) === deciphers(b) &&
     a.detail === b.detail &&
+    a.practice === b.practice &&
     ["key", deciphers(a) ? "ciphertext" : "plaintext"].every((name) => valueOf(a, name) === valueOf(b, name));
 
   // The value of a field an example writes: its bytes, or null where the
@@ -71,7 +81,12 @@ const tutorialAddress = (() => {
       read: decoded,
       write: ({ example }) => ownValue(name, example),
     })),
-    { name: "detail", kind: "flag", read: () => true, write: ({ example }) => example.detail || null },
+    ...["detail", "practice"].map((name) => ({
+      name,
+      kind: "flag",
+      read: () => true,
+      write: ({ example }) => example[name] || null,
+    })),
   ];
 
   function decoded(text) {

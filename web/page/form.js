@@ -6,9 +6,9 @@
 // refuses gets the program's own message beside its box, less the
 // program's name and the option; the tutorial that runs is left as it was.
 // The list names the published example that runs, if any. "Show more
-// working" belongs to the example that runs: ticked or cleared, it runs
-// that example again with or without the program's --detail, at the same
-// screen.
+// working" and "Practice: work it out first" belong to the example that
+// runs: ticked or cleared, each runs that example again with or without
+// the program's --detail or --practice, at the same screen.
 "use strict";
 
 const tutorialForm = (() => {
@@ -35,6 +35,9 @@ const tutorialForm = (() => {
   const messages = Object.fromEntries(names.map((name) => [name, element(`${name}-message`)]));
   const formMessage = element("own-message");
   const detail = element("detail");
+  const practice = element("practice");
+  // The flags of the boxes, as an example holds them.
+  const flags = () => ({ detail: detail.checked, practice: practice.checked });
 
   let starting = null; // the example's run, until it starts or is refused
   let handlers = { start: async () => null };
@@ -73,9 +76,10 @@ const tutorialForm = (() => {
   // box holds the same published example's block, or the tutorial's own.
   function show(example) {
     detail.checked = example.detail;
-    // The same example with more working or less: the boxes keep what is
-    // typed into them.
-    const without = (shown) => ({ ...shown, detail: false });
+    practice.checked = example.practice;
+    // The same example with other flags: the boxes keep what is typed into
+    // them.
+    const without = (shown) => ({ ...shown, detail: false, practice: false });
     const before = running;
     running = example;
     if (before !== null && tutorialAddress.same(without(before), without(example))) return;
@@ -86,7 +90,8 @@ const tutorialForm = (() => {
     choice.value =
       Object.keys(kExamples).find((name) => {
         const values = valuesOf(name);
-        const named = { ...tutorialAddress.published(example.detail), key: values.key, [given]: values[given] };
+        const named = { ...tutorialAddress.published(example.detail, example.practice),
+          key: values.key, [given]: values[given] };
         return tutorialAddress.same(example, named);
       }) ?? "";
     const shown = valuesOf(choice.value === "" ? "tutorial" : choice.value);
@@ -137,7 +142,7 @@ const tutorialForm = (() => {
     if (starting !== null) return;
     const given = ["key", block()];
     const example = {
-      ...tutorialAddress.published(detail.checked),
+      ...tutorialAddress.published(detail.checked, practice.checked),
       key: boxes.key.value,
       [block()]: boxes[block()].value,
     };
@@ -158,19 +163,21 @@ const tutorialForm = (() => {
     if (first !== undefined) boxes[first].focus();
   });
 
-  // Back to the published example, with more working as the box says.
-  backButton.addEventListener("click", () => handlers.start(tutorialAddress.published(detail.checked)));
+  // Back to the published example, with the flags as the boxes say.
+  backButton.addEventListener("click", () =>
+    handlers.start(tutorialAddress.published(detail.checked, practice.checked)),
+  );
 
-  // The example that runs, again, with or without more working: at the
-  // screen shown, or the last one from the end; the focus stays here.
-  detail.addEventListener("change", () => {
-    if (running === null) return;
-    const { screen } = window.tutorialState;
-    handlers.start(
-      { ...running, detail: detail.checked },
-      { screen: Math.max(1, screen), focus: false, entry: "replace" },
-    );
-  });
+  // The example that runs, again, with or without more working or
+  // practice: at the screen shown, or the last one from the end; the focus
+  // stays on the box.
+  for (const box of [detail, practice]) {
+    box.addEventListener("change", () => {
+      if (running === null) return;
+      const { screen } = window.tutorialState;
+      handlers.start({ ...running, ...flags() }, { screen: Math.max(1, screen), focus: false, entry: "replace" });
+    });
+  }
 
   return {
     show,

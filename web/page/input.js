@@ -1,13 +1,15 @@
 // The learner's keys and gestures, as moves: going on, going back, and to
 // the first screen. The keys are the page's wherever the focus is, but for
 // the browser's own shortcuts and what the form's boxes take; the gestures
-// are the terminal's.
+// are the terminal's. While a question waits for its answer, what is typed
+// and a tap on the terminal go to its box (answering() moves the keyboard
+// there, and says whether it did).
 "use strict";
 
 const tutorialInput = (() => {
   // Each move is called as the learner asks for it; the gestures are those
   // on the terminal.
-  function connect(terminal, { goOn, goBack, home }) {
+  function connect(terminal, { goOn, goBack, home, answering = () => false }) {
     const keyMoves = {
       Enter: goOn,
       " ": goOn,
@@ -28,13 +30,17 @@ const tutorialInput = (() => {
       // form would start the example anew.
       const choosing = event.key === "Enter" && event.target.matches("input[type=checkbox], input[type=radio]");
       if (!choosing && event.target.closest("input, select, textarea")) return;
+      // A character typed while a question waits goes into its box.
+      if (Array.from(event.key).length === 1 && answering()) return;
       // Any character typed goes on, as in the terminal.
       const move = keyMoves[event.key] ?? (Array.from(event.key).length === 1 ? goOn : null);
       if (move === null) return;
       event.preventDefault();
       move();
     });
-    connectTouch(terminal, { goOn, goBack });
+    connectTouch(terminal, { goOn, goBack, answering });
+    // A click on the terminal while a question waits is for its box too.
+    terminal.addEventListener("click", answering);
   }
 
   // A swipe to the left goes on, to the right goes back: a quick stroke,
@@ -46,7 +52,7 @@ const tutorialInput = (() => {
   const kSwipeTime = 1000;
   const kTapTime = 500;
   const kTapMove = 10;
-  function connectTouch(terminal, { goOn, goBack }) {
+  function connectTouch(terminal, { goOn, goBack, answering }) {
     let touchStart = null;
     terminal.addEventListener("touchstart", (event) => {
       touchStart = event.touches.length === 1 ? { touch: event.touches[0], at: event.timeStamp } : null;
@@ -63,7 +69,7 @@ const tutorialInput = (() => {
         if (dx < 0) goOn();
         else goBack();
       } else if (time < kTapTime && Math.hypot(dx, dy) < kTapMove) {
-        goOn();
+        if (!answering()) goOn();
       }
     });
   }

@@ -30,8 +30,11 @@ const tutorialNavigation = (() => {
   //   showExample(example)  an example other than the one shown so far is
   //                   to be shown (its boxes);
   //   toTerminal()    the reader goes on from the terminal;
-  //   moves           moves on asked for before the program was ready.
-  function create({ draw, showExample, toTerminal, moves }) {
+  //   moves           moves on asked for before the program was ready;
+  //   ask(question, run, window)  the screen drawn (window) asks this
+  //                   question ({ label, length }, answered through
+  //                   run.answer), or null.
+  function create({ draw, showExample, toTerminal, moves, ask = () => {} }) {
     const previous = element("previous");
     const next = element("next");
     const again = element("again");
@@ -52,6 +55,7 @@ const tutorialNavigation = (() => {
     // and what the terminal last drew (the same numbers; 0 for nothing yet).
     let wanted = 1;
     let drawn = 0;
+    let drawnWindow = null;
     // Moves on asked for before the program was ready, carried out once it
     // is.
     let movesBeforeReady = moves;
@@ -115,9 +119,14 @@ const tutorialNavigation = (() => {
     // answered until it has given that screen, which is then drawn.
     function update() {
       const shown = run.windowAt(wanted);
-      if (shown === null || drawn === wanted) return;
+      if (shown === null || (drawn === wanted && shown === drawnWindow)) return;
+      // The same screen drawn anew: a question asked again, or settled.
+      const redrawn = drawn === wanted;
       drawn = wanted;
+      drawnWindow = shown;
       draw(shown);
+      ask(run.asking(wanted), run, shown);
+      if (redrawn) return;
       const screen = Math.min(wanted, run.screens);
       const state = window.tutorialState;
       state.screen = screen;
@@ -147,7 +156,9 @@ const tutorialNavigation = (() => {
       update();
     }
 
-    const goOn = () => goTo(wanted + 1);
+    // On a screen that asks, going on is Enter alone, which shows the
+    // answer there.
+    const goOn = () => (run?.asking(wanted) ? run.answer("") : goTo(wanted + 1));
     const goBack = () => goTo(run !== null && wanted === endOf(run) ? run.screens - 1 : wanted - 1);
     const home = () => goTo(1);
     // Start again, at the end: a new run, Back leading to the end.
@@ -201,7 +212,7 @@ const tutorialNavigation = (() => {
             ? `The example in this address cannot be run (${refusal}).`
             : `The ${name} in this address cannot be used: ${text}.`;
       }
-      const own = tutorialAddress.published(example.detail);
+      const own = tutorialAddress.published(example.detail, example.practice);
       const past = pastLast(screen, tutorialParts.forExample(own).screens);
       const instead = why === null ? null : "This is the tutorial's own example.";
       const said = [why, instead, past].filter((text) => text !== null);

@@ -2,7 +2,8 @@
 // as rows of text (screen.js) and fitted to the window (fit.js), and around
 // it what a page adds: going back and forth and an address for every screen
 // (navigation.js), keys and gestures (input.js), and one's own example
-// (form.js), run as the program's arguments (run.js). This script wires
+// (form.js), run as the program's arguments (run.js), and the answer box of
+// a practice run (answer.js). This script wires
 // them together; each talks to the others only through what it is handed
 // here.
 "use strict";
@@ -42,6 +43,7 @@
     showExample: (example) => tutorialForm.show(example),
     toTerminal,
     moves: tapsBeforeReady,
+    ask: tutorialAnswer.ask,
   });
 
   // The program starts at once: its WebAssembly compiles while the page
@@ -53,8 +55,8 @@
   next.addEventListener("click", navigation.goOn);
   element("again").addEventListener("click", navigation.startAgain);
   window.addEventListener("hashchange", navigation.follow);
-  tutorialInput.connect(box, navigation);
-  tutorialFit.follow(box, turn, [turn, element("address-fault")]);
+  tutorialInput.connect(box, { ...navigation, answering: tutorialAnswer.take });
+  tutorialFit.follow(box, turn, [turn, element("answer"), element("address-fault")]);
 
   box.focus({ preventScroll: true });
 })();

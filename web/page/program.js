@@ -55,13 +55,14 @@ const tutorialProgram = (() => {
   }
 
   // The arguments for an example (a key and a plaintext or a ciphertext,
-  // each null when not given, and more working or not): each value given,
-  // as it is, then --detail.
+  // each null when not given, more working or not, practice or not): each
+  // value given, as it is, then --detail, then --practice.
   const argumentsOf = (example) => [
     ...["key", "plaintext", "ciphertext"].flatMap((name) =>
       example[name] === null ? [] : [`--${name}`, example[name]],
     ),
     ...(example.detail ? ["--detail"] : []),
+    ...(example.practice ? ["--practice"] : []),
   ];
 
   return { start, check, fault, argumentsOf };

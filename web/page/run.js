@@ -7,6 +7,12 @@
 // its copy, and a later one is reached by answering the program's pauses
 // without drawing the screens in between.
 //
+// In a practice run a screen may ask a question before its pause: the
+// program says so as it reads the answer's keys. The window that asks is
+// not kept, since the screen is kept as it is settled, at its pause. A
+// question waits for the learner's answer (answer(line)); a later place
+// asked for passes it by as Enter alone does, which shows the answer.
+//
 // The state of a run, for scripts and tests (window.tutorialState when the
 // run is shown; the place in it is set where it is shown):
 //   arguments  the program's arguments in this run, after its name
@@ -14,6 +20,10 @@
 //   writes     calls in which the program handed the page its window in
 //              this run
 //   ended      the program has ended; status is then its exit status
+//   question   the question the program waits to have answered, as
+//              { label, length }, or null
+//   asked      times the program has asked a question in this run, each
+//              answer that does not settle it asking it again
 "use strict";
 
 const tutorialRun = (() => {
@@ -26,20 +36,54 @@ const tutorialRun = (() => {
     let now = null;
     let exit = null;
     let answer = null;
+    // The keys of the answer line still to be read, and the program's
+    // promise of the next of them while it waits.
+    let typed = [];
+    let asked = null;
     const kept = [];
     const run = {
       example,
       ...tutorialParts.forExample(example),
-      state: { arguments: args, screen: 0, end: false, pauses: 0, writes: 0, ended: false, status: null },
+      state: {
+        arguments: args,
+        screen: 0,
+        end: false,
+        pauses: 0,
+        writes: 0,
+        ended: false,
+        status: null,
+        question: null,
+        asked: 0,
+      },
       windowAt,
+      asking,
+      answer: answerLine,
     };
+
+    // The question waiting at a place, or null.
+    function asking(place) {
+      return asked !== null && place === kept.length + 1 ? run.state.question : null;
+    }
+
+    // Sends the line that answers the question waiting, with its line end;
+    // a character the program's one byte cannot hold goes as "?", which it
+    // refuses as it refuses any other that is no hex digit.
+    function answerLine(line) {
+      if (asked === null) return;
+      typed = [...Array.from(line, (c) => (c.codePointAt(0) < 128 ? c.codePointAt(0) : 63)), 13];
+      const key = asked;
+      asked = null;
+      key(typed.shift());
+    }
 
     // The window at a place of the run (its screens 1 ..., and its end
     // after them), or null until the program has come to it, the pause it
     // waits in then answered so that it goes on.
     function windowAt(place) {
+      if (asking(place) !== null) return now;
       const shown = place > run.screens ? exit : (kept[place - 1] ?? null);
-      if (shown === null && answer !== null) {
+      if (shown === null && asked !== null) answerLine("");
+      else if (shown === null && answer !== null) {
         const key = answer;
         answer = null;
         key(13);
@@ -52,7 +96,17 @@ const tutorialRun = (() => {
         run.state.writes += 1;
         now = tutorialScreen.kept(shown);
       },
-      key() {
+      key(question) {
+        if (question !== null && typed.length > 0) return Promise.resolve(typed.shift());
+        if (question !== null) {
+          return new Promise((resolve) => {
+            asked = resolve;
+            run.state.question = question;
+            run.state.asked += 1;
+            paused(run);
+          });
+        }
+        run.state.question = null;
         return new Promise((resolve) => {
           kept.push(now);
           answer = resolve;

@@ -97,6 +97,8 @@ describe("addresses", { concurrency: true }, () => {
       `#screen-40&key=${c.key}&ciphertext=${c.ciphertext}&detail`,
     ],
     ["#detail&screen-9", ["--detail"], 9, "#screen-9&detail"],
+    ["#practice&screen-9&detail", ["--detail", "--practice"], 9, "#screen-9&detail&practice"],
+    [`#practice&key=${b.key}&plaintext=${b.plaintext}`, [...bArguments, "--practice"], 1, `#screen-1${appendixBAddress}&practice`],
     [
       `#detail&ciphertext=${c.ciphertext}`,
       ["--ciphertext", c.ciphertext, "--detail"],
@@ -264,6 +266,7 @@ describe("an address with one's own example", { concurrency: true }, () => {
     ],
     ["more working with a value", "#screen-31&detail=x", unreadable("detail=x", "is a flag and takes no value")],
     ["more working given twice", "#screen-31&detail&detail", unreadable("detail", "repeats 'detail'")],
+    ["practice with a value", "#screen-31&practice=1", unreadable("practice=1", "is a flag and takes no value")],
     ["the screen given twice", "#screen-31&screen-4", unreadable("screen-4", "repeats 'screen'")],
     [
       "a ciphertext given twice",

@@ -37,6 +37,7 @@ import {
 } from "./examples.mjs";
 import { assertScreen, readScreen, shown, state } from "./screens.mjs";
 import { siteDir } from "./site.mjs";
+import { untilRun } from "./waits.mjs";
 
 describe("the form", { concurrency: true }, () => {
   test("typing in a box is typing, and Enter there starts", () =>
@@ -60,6 +61,7 @@ describe("the form", { concurrency: true }, () => {
   // example anew from screen 1.
   for (const [role, name] of [
     ["checkbox", "Show more working"],
+    ["checkbox", "Practice: work it out first"],
     ["radio", "Encipher"],
     ["radio", "Decipher"],
   ]) {
@@ -72,8 +74,8 @@ describe("the form", { concurrency: true }, () => {
         await settle(page);
         const { screen, pauses, arguments: args } = await state(page);
         assert.deepEqual([screen, pauses, args], [11, 11, []], "the same run, one screen on");
-        const detail = await form(page).getByRole("checkbox").isChecked();
-        assert.deepEqual([await direction(page), detail], ["Encipher", false], "the form as it was");
+        const ticked = await Promise.all((await form(page).getByRole("checkbox").all()).map((box) => box.isChecked()));
+        assert.deepEqual([await direction(page), ticked], ["Encipher", [false, false]], "the form as it was");
       }));
   }
 
@@ -444,6 +446,39 @@ describe("Show more working", { concurrency: true }, () => {
       assert.ok(page.url().endsWith("#screen-1&detail"), page.url());
     }));
 });
+
+// "Practice: work it out first": the program's --practice, whose first
+// question is the key schedule's first new word, on row 24 from column 2.
+const practiceBox = (page) => form(page).getByRole("checkbox", { name: "Practice: work it out first" });
+const questionRow = async (page) => (await readScreen(page)).rows[23].trimEnd();
+
+test("Practice, ticked on screen 9, asks there, the address keeps it, and cleared it shows the screen again", () =>
+  withPage({ address: "#screen-9" }, async (page) => {
+    await shown(page, 9);
+    await practiceBox(page).check();
+    await shownWith(page, ["--practice"], 9);
+    assert.equal(await questionRow(page), " W[4], 8 hex digits (Enter alone shows it):");
+    assert.ok(page.url().endsWith("#screen-9&practice"), page.url());
+    assert.equal(await focused(page), "answer-line", "the question's box takes the focus");
+    await moreWorking(page).check();
+    await shownWith(page, ["--detail", "--practice"], 9);
+    assert.ok(page.url().endsWith("#screen-9&detail&practice"), page.url());
+    await moreWorking(page).uncheck();
+    await practiceBox(page).uncheck();
+    await shownWith(page, [], 9);
+    await assertScreen(page, 9);
+    assert.ok(page.url().endsWith("#screen-9"), page.url());
+  }));
+
+test("Practice, ticked on screen 14, counts the three questions before it as shown", () =>
+  withPage({ address: "#screen-14" }, async (page) => {
+    await shown(page, 14);
+    await practiceBox(page).check();
+    await untilRun(page, { arguments: ["--practice"], screen: 14, asked: 3, question: null });
+    await page.evaluate(() => (location.hash = "#screen-9&practice"));
+    await shown(page, 9);
+    assert.equal((await questionRow(page)).slice(0, 58).trimEnd(), " W[4]: D6AA74FD, shown.");
+  }));
 
 test("one's own example also runs opened from the folder, and a bad box is said there", async () => {
   const context = await browser.newContext();
