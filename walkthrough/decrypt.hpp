@@ -3,7 +3,7 @@
 #pragma once
 
 #include "cipher/block.hpp"
-#include "walkthrough/walk.hpp"
+#include "walkthrough/context.hpp"
 
 // Deciphers a in place with the round keys rk of a keyBits-bit key, in the
 // order of FIPS-197's inverse cipher, so that every state can be laid beside

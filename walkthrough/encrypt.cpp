@@ -1,7 +1,7 @@
 #include "walkthrough/encrypt.hpp"
 
 #include "cipher/keysize.hpp"
-#include "walkthrough/steps.hpp"
+#include "walkthrough/walk.hpp"
 
 int rijndaelEncrypt(BlockMatrix& a, int keyBits, int /*blockBits*/, const RoundKeyArray& rk,
                     const Walk& walk) {

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "cipher/block.hpp"
-#include "walkthrough/walk.hpp"
+#include "walkthrough/context.hpp"
 
 // Enciphers a in place with the round keys rk of a keyBits-bit key and draws
 // a screen for every step: 192 and 256 select 12 and 14 rounds (59 and 69

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "cipher/block.hpp"
-#include "walkthrough/walk.hpp"
+#include "walkthrough/context.hpp"
 
 // Fills W with the round keys K[0] ... K[Nr] of the key k and draws the
 // screens of the derivation: keyBits 192 and 256 select a key of 6 or 8

@@ -6,12 +6,12 @@
 #include "cipher/block.hpp"
 #include "console/console.hpp"
 #include "walkthrough/arguments.hpp"
+#include "walkthrough/context.hpp"
 #include "walkthrough/decrypt.hpp"
 #include "walkthrough/encrypt.hpp"
 #include "walkthrough/intro.hpp"
 #include "walkthrough/keysched.hpp"
 #include "walkthrough/options.hpp"
-#include "walkthrough/walk.hpp"
 
 int main(int argc, char** argv) {
   argv = argumentsAsUtf8(argc, argv);  // on Windows, from its UTF-16 form

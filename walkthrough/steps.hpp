@@ -6,7 +6,7 @@
 
 #include "cipher/block.hpp"
 #include "cipher/keysize.hpp"
-#include "walkthrough/walk.hpp"
+#include "walkthrough/context.hpp"
 
 enum class Direction { Enciphering, Deciphering };
 
@@ -39,9 +39,3 @@ void showMixColumn(const Walk& walk, const Step& step);
 void showKeyAddition(const Walk& walk, const Step& step);
 // The final round's substitution, through the S-box or its inverse whole.
 void showWholeSubstitution(const Walk& walk, const Step& step);
-
-// The walk itself: every step of every round of the cipher (Direction::
-// Enciphering) or of the inverse cipher, each on its screen, leaving the
-// block it gives in a. rk holds K[0] ... K[Nr].
-void walkRounds(const Walk& walk, Direction direction, KeySize size, BlockMatrix& a,
-                const RoundKeyArray& rk);

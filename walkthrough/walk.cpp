@@ -5,7 +5,7 @@
 #include "cipher/affine.hpp"
 #include "cipher/round.hpp"
 #include "cipher/tables.hpp"
-#include "walkthrough/steps.hpp"
+#include "walkthrough/walk.hpp"
 
 namespace {
 

@@ -1,18 +1,14 @@
-// What every screen of a walk is told about the run: one value handed down
-// from main, in place of settings kept anywhere else.
+// A walk through the rounds as the list of steps of each round, each shown
+// on the screen of its kind (steps.hpp).
 #pragma once
 
 #include "cipher/block.hpp"
-#include "walkthrough/options.hpp"
-#include "walkthrough/practice.hpp"
+#include "cipher/keysize.hpp"
+#include "walkthrough/context.hpp"
+#include "walkthrough/steps.hpp"
 
-struct Walk {
-  const Example* example = nullptr;  // what the run teaches
-  bool detail = false;               // --detail: the rows of detail.cpp shown
-  Practice* practice = nullptr;      // --practice: the score so far; null without it
-  // K[0] ... K[Nr], once the key schedule has made them: a practice
-  // question names the round keys next to the one a step adds.
-  const RoundKeyArray* roundKeys = nullptr;
-  // What a later way of walking needs at every screen (a question to
-  // answer, a second run to compare with) is carried here too.
-};
+// The walk itself: every step of every round of the cipher (Direction::
+// Enciphering) or of the inverse cipher, each on its screen, leaving the
+// block it gives in a. rk holds K[0] ... K[Nr].
+void walkRounds(const Walk& walk, Direction direction, KeySize size, BlockMatrix& a,
+                const RoundKeyArray& rk);
