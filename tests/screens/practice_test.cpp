@@ -204,14 +204,19 @@ constexpr Slip kSlips[] = {
     {"EnterAlone", 2, "", "W[8]: F2C295F2, shown."},
 };
 
+// A run answering each question of a table of slips with its answers, in
+// the table's order.
+template <std::size_t N>
+PracticeRun runOfSlips(const std::vector<std::string>& arguments, const Slip (&slips)[N]) {
+  Answers answers;
+  for (const Slip& slip : slips) {
+    answers[slip.question].push_back(slip.answer);
+  }
+  return runAnswering(arguments, answers);
+}
+
 const PracticeRun& slipsRun() {
-  static const PracticeRun run = [] {
-    Answers answers;
-    for (const Slip& slip : kSlips) {
-      answers[slip.question].push_back(slip.answer);
-    }
-    return runAnswering(kAppendixB, answers);
-  }();
+  static const PracticeRun run = runOfSlips(kAppendixB, kSlips);
   return run;
 }
 
@@ -254,13 +259,7 @@ constexpr Slip kInverseSlips[] = {
 };
 
 const PracticeRun& inverseSlipsRun() {
-  static const PracticeRun run = [] {
-    Answers answers;
-    for (const Slip& slip : kInverseSlips) {
-      answers[slip.question].push_back(slip.answer);
-    }
-    return runAnswering(kAppendixC1Deciphered, answers);
-  }();
+  static const PracticeRun run = runOfSlips(kAppendixC1Deciphered, kInverseSlips);
   return run;
 }
 
