@@ -3,6 +3,7 @@
 #pragma once
 
 #include "cipher/block.hpp"
+#include "walkthrough/compare.hpp"
 #include "walkthrough/options.hpp"
 #include "walkthrough/practice.hpp"
 
@@ -13,6 +14,7 @@ struct Walk {
   // K[0] ... K[Nr], once the key schedule has made them: a practice
   // question names the round keys next to the one a step adds.
   const RoundKeyArray* roundKeys = nullptr;
-  // What a later way of walking needs at every screen (a question to
-  // answer, a second run to compare with) is carried here too.
+  // --compare, --compare-key: the second run every screen marks the
+  // differences from; null without them.
+  const Comparison* compared = nullptr;
 };

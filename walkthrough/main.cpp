@@ -38,7 +38,13 @@ int main(int argc, char** argv) {
   std::memset(&W, 0, sizeof W);
   Practice practice;
   practice.deciphers = example.deciphers;
-  const Walk walk{&example, example.detail, example.practice ? &practice : nullptr, &W};
+  // Computed before the walk: a screen may compare with any round of it.
+  Comparison comparison{};
+  if (compares(example)) {
+    comparison = compareRun(example);
+  }
+  const Walk walk{&example, example.detail, example.practice ? &practice : nullptr, &W,
+                  compares(example) ? &comparison : nullptr};
   rijndaelKeySched(clave, keyBits, 128, W, walk);
   if (example.deciphers) {
     rijndaelInverseCipher(A, keyBits, 128, W, walk);

@@ -16,7 +16,9 @@ constexpr char kVersion[] = AES_TUTORIAL_VERSION;
 
 constexpr char kHelp[] =
     "Usage: aes-tutorial [--key HEX] [--plaintext HEX | --ciphertext HEX]\n"
-    "                    [--detail] [--practice]\n"
+    "                    [--detail] [--practice | --compare HEX --compare-key HEX]\n"
+    "                    [--print]\n"
+    "       aes-tutorial --table [--key HEX] [--plaintext HEX | --ciphertext HEX]\n"
     "       aes-tutorial -h | --help\n"
     "       aes-tutorial --version\n"
     "\n"
@@ -41,17 +43,33 @@ constexpr char kHelp[] =
     "                   (a key word, a byte, a row or a column) before it shows\n"
     "                   it, names the slip that gives a wrong answer, and the\n"
     "                   results screen gives the score; Enter alone shows it\n"
+    "  --compare HEX    a second block, of the run's own direction: every screen\n"
+    "                   marks the bytes that differ from the run of that block\n"
+    "                   and counts them, and a screen before the results shows\n"
+    "                   the bits that differ round by round (the avalanche)\n"
+    "  --compare-key HEX\n"
+    "                   a second key, of the same size as the key, compared the\n"
+    "                   same way, with --compare or alone\n"
+    "  --table          print FIPS-197's tables for the key and block instead:\n"
+    "                   the key expansion as Appendix A lays it out, and the\n"
+    "                   cipher, the inverse cipher and the equivalent inverse\n"
+    "                   cipher round by round as Appendix C does\n"
+    "  --print          write every screen of the run as text, a form feed\n"
+    "                   between screens, without waiting: with --practice a\n"
+    "                   worksheet, its answers on pages at the end\n"
     "  -h, --help       print this help and exit (on Windows, -? and /? too)\n"
     "  --version        print the version and exit\n"
     "\n"
     "HEX is hexadecimal digits in either case. Blanks before, between and after\n"
     "them are ignored, so a value in quotes may be grouped as a book prints it.\n"
     "The bytes go in order, column by column. --key=HEX, --plaintext=HEX and\n"
-    "--ciphertext=HEX work too. Each option may be given once, and a run\n"
-    "enciphers or deciphers: the same option twice is an error, and so are\n"
-    "--plaintext and --ciphertext together. What is not given stays the\n"
-    "tutorial's own example, the bytes 000102030405060708090A0B0C0D0E0F for\n"
-    "key and plaintext alike.\n"
+    "the other options' --option=HEX forms work too. Each option may be given\n"
+    "once, and a run enciphers or deciphers: the same option twice is an error,\n"
+    "and so are --plaintext and --ciphertext together, --practice with\n"
+    "--compare or --compare-key, and --table with any option but --key,\n"
+    "--plaintext and --ciphertext. A compared key has the size of the key.\n"
+    "What is not given stays the tutorial's own example, the bytes\n"
+    "000102030405060708090A0B0C0D0E0F for key and plaintext alike.\n"
     "\n"
     "The example of FIPS-197, Appendix B:\n"
     "  aes-tutorial --key \"2b7e1516 28aed2a6 abf71588 09cf4f3c\" --plaintext \"3243f6a8 "
@@ -60,6 +78,9 @@ constexpr char kHelp[] =
     "  aes-tutorial --key "
     "000102030405060708090a0b0c0d0e0f101112131415161718191a1b1c1d1e1f --plaintext "
     "00112233445566778899aabbccddeeff\n"
+    "The tutorial's own example beside its plaintext with the first bit flipped:\n"
+    "  aes-tutorial --key 000102030405060708090a0b0c0d0e0f --plaintext "
+    "00112233445566778899aabbccddeeff --compare 80112233445566778899aabbccddeeff\n"
     "The inverse cipher of FIPS-197, Appendix C.1:\n"
     "  aes-tutorial --key 000102030405060708090a0b0c0d0e0f --ciphertext "
     "69c4e0d86a7b0430d8cdb78070b4c55a\n"
@@ -291,15 +312,17 @@ Count counted(std::size_t digits) {
   return out;
 }
 
-bool readKey(const char* option, const char* text, Example& example, Message& message) {
+// A key of any size AES has into key; its length in bytes into bytes.
+bool readKey(const char* option, const char* text, std::array<std::uint8_t, kMaxKeyBytes>& key,
+             int& bytes, Message& message) {
   Digits digits;
   if (!readDigits(option, "key", text, digits, message)) {
     return false;
   }
   for (const std::size_t size : kKeyDigits) {
     if (digits.count == size) {
-      std::memcpy(example.key.data(), digits.bytes, digits.count / 2);
-      example.keyBytes = static_cast<int>(digits.count / 2);
+      std::memcpy(key.data(), digits.bytes, digits.count / 2);
+      bytes = static_cast<int>(digits.count / 2);
       return true;
     }
   }
@@ -346,7 +369,20 @@ struct Words {
 
 // ------------------------------------------------------------ the options
 
-enum class Kind { kKey, kPlaintext, kCiphertext, kHelp, kVersion, kDetail, kPractice };
+enum class Kind {
+  kKey,
+  kPlaintext,
+  kCiphertext,
+  kHelp,
+  kVersion,
+  kDetail,
+  kPractice,
+  kCompare,
+  kCompareKey,
+  kTable,
+  kPrint,
+};
+constexpr int kKinds = static_cast<int>(Kind::kPrint) + 1;
 
 struct Option {
   const char* name;
@@ -365,6 +401,12 @@ constexpr Option kOptions[] = {
     {"--detail", Kind::kDetail},
     // Each step asked before it is shown; no value.
     {"--practice", Kind::kPractice},
+    // A second block or key to compare every screen with.
+    {"--compare", Kind::kCompare},
+    {"--compare-key", Kind::kCompareKey},
+    // The run's tables alone, or its screens as text; no value.
+    {"--table", Kind::kTable},
+    {"--print", Kind::kPrint},
 };
 // clang-format on
 
@@ -454,10 +496,50 @@ constexpr bool kCmdKeepsSingleQuotes = false;
 #endif
 constexpr char kDoubleQuotes[] = "cmd.exe keeps single quotes: put the value in double quotes";
 
-// Reads the value of --key, --plaintext or --ciphertext, after its '=' or in the next
+bool takesValue(Kind kind) {
+  return kind == Kind::kKey || kind == Kind::kPlaintext || kind == Kind::kCiphertext ||
+         kind == Kind::kCompare || kind == Kind::kCompareKey;
+}
+
+// Options that a run cannot take together, each pair with what is said at
+// the second of the two, whichever comes first; where an option meets
+// several it has read before, the first pair here is the one told.
+struct Exclusive {
+  Kind one;
+  Kind other;
+  const char* why;
+};
+// clang-format off
+constexpr Exclusive kExclusive[] = {
+    // A run enciphers or deciphers one block, never both.
+    {Kind::kPlaintext, Kind::kCiphertext, "give --plaintext or --ciphertext, not both"},
+    // Both use the screens' row 24: the question, or the count of what differs.
+    {Kind::kPractice, Kind::kCompare, "give --practice or --compare, not both"},
+    {Kind::kPractice, Kind::kCompareKey, "give --practice or --compare-key, not both"},
+    // The table is printed in place of the screens.
+    {Kind::kTable, Kind::kDetail, "--table prints the table alone; leave out --detail"},
+    {Kind::kTable, Kind::kPractice, "--table prints the table alone; leave out --practice"},
+    {Kind::kTable, Kind::kCompare, "--table prints the table alone; leave out --compare"},
+    {Kind::kTable, Kind::kCompareKey, "--table prints the table alone; leave out --compare-key"},
+    {Kind::kTable, Kind::kPrint, "--table prints the table alone; leave out --print"},
+};
+// clang-format on
+
+// What excludes the option of the given kind, from those already seen.
+const Exclusive* excluded(Kind kind, const bool* seen) {
+  for (const Exclusive& pair : kExclusive) {
+    if ((pair.one == kind && seen[static_cast<int>(pair.other)]) ||
+        (pair.other == kind && seen[static_cast<int>(pair.one)])) {
+      return &pair;
+    }
+  }
+  return nullptr;
+}
+
+// Reads the value of an option that takes one, after its '=' or in the next
 // word, which n then moves to.
 Request readValue(const Option& option, const char* equals, const Words& words, int& n,
-                  Example& example, Message& message) {
+                  Example& example, int& compareKeyBytes, Message& message) {
   const char* value = equals != nullptr ? equals + 1 : words.at(n + 1);
   if (equals == nullptr) {
     if (value == nullptr || startsWith(value, "--")) {
@@ -476,13 +558,23 @@ Request readValue(const Option& option, const char* equals, const Words& words, 
                  kCmdKeepsSingleQuotes && value[0] == '\'' ? kDoubleQuotes : "put it in quotes");
   }
   bool read = false;
-  if (option.kind == Kind::kKey) {
-    read = readKey(option.name, value, example, message);
-  } else if (option.kind == Kind::kPlaintext) {
-    read = readBlock(option.name, value, example.plaintext, message);
-  } else {
-    read = readBlock(option.name, value, example.ciphertext, message);
-    example.deciphers = true;
+  switch (option.kind) {
+    case Kind::kKey:
+      read = readKey(option.name, value, example.key, example.keyBytes, message);
+      break;
+    case Kind::kCompareKey:
+      read = readKey(option.name, value, example.compareKey, compareKeyBytes, message);
+      break;
+    case Kind::kPlaintext:
+      read = readBlock(option.name, value, example.plaintext, message);
+      break;
+    case Kind::kCiphertext:
+      read = readBlock(option.name, value, example.ciphertext, message);
+      example.deciphers = true;
+      break;
+    default:
+      read = readBlock(option.name, value, example.compare, message);
+      break;
   }
   return read ? Request::kRun : Request::kUsageError;
 }
@@ -522,7 +614,8 @@ Request readArguments(int argc, const char* const* argv, Example& example, char*
     text[0] = '\0';
   }
   example = publishedExample();
-  bool given[3] = {false, false, false};
+  bool seen[kKinds] = {};
+  int compareKeyBytes = 0;
   const Words words{argv == nullptr ? 0 : argc, argv};
   // The option just read, when it takes no value: a word after it is one.
   const Option* valueless = nullptr;
@@ -558,36 +651,42 @@ Request readArguments(int argc, const char* const* argv, Example& example, char*
       }
       return option->kind == Kind::kHelp ? Request::kHelp : Request::kVersion;
     }
-    if (option->kind == Kind::kDetail || option->kind == Kind::kPractice) {
-      bool& flag = option->kind == Kind::kDetail ? example.detail : example.practice;
-      if (equals != nullptr) {
-        return fault(message, "%s: takes no value", option->name);
-      }
-      if (flag) {
-        return fault(message, "%s: given twice", option->name);
-      }
-      flag = true;
+    const bool value = takesValue(option->kind);
+    if (!value && equals != nullptr) {
+      return fault(message, "%s: takes no value", option->name);
+    }
+    bool& given = seen[static_cast<int>(option->kind)];
+    if (given) {
+      return fault(message, "%s: given twice", option->name);
+    }
+    if (const Exclusive* pair = excluded(option->kind, seen)) {
+      return fault(message, "%s: %s", option->name, pair->why);
+    }
+    given = true;
+    if (!value) {
       valueless = option;
       continue;
     }
-    const int kind = option->kind == Kind::kKey ? 0 : option->kind == Kind::kPlaintext ? 1 : 2;
-    bool& seen = given[kind];
-    if (seen) {
-      return fault(message, "%s: given twice", option->name);
-    }
-    // A run enciphers or deciphers one block, never both.
-    if (kind != 0 && given[3 - kind]) {
-      return fault(message, "%s: give --plaintext or --ciphertext, not both", option->name);
-    }
-    seen = true;
-    const Request read = readValue(*option, equals, words, n, example, message);
+    const Request read = readValue(*option, equals, words, n, example, compareKeyBytes, message);
     if (read != Request::kRun) {
       return read;
     }
   }
+  // Known once every option is read: --key may come after it.
+  if (seen[static_cast<int>(Kind::kCompareKey)] && compareKeyBytes != example.keyBytes) {
+    return fault(message,
+                 "--compare-key: %d hex digits, but the key has %d: compare keys of one size",
+                 2 * compareKeyBytes, 2 * example.keyBytes);
+  }
+  example.detail = seen[static_cast<int>(Kind::kDetail)];
+  example.practice = seen[static_cast<int>(Kind::kPractice)];
+  example.compareGiven = seen[static_cast<int>(Kind::kCompare)];
+  example.compareKeyGiven = seen[static_cast<int>(Kind::kCompareKey)];
+  example.table = seen[static_cast<int>(Kind::kTable)];
+  example.print = seen[static_cast<int>(Kind::kPrint)];
   example.published = isPublished(example);
-  example.keyGiven = given[0];
-  example.plaintextGiven = given[1];
+  example.keyGiven = seen[static_cast<int>(Kind::kKey)];
+  example.plaintextGiven = seen[static_cast<int>(Kind::kPlaintext)];
   return Request::kRun;
 }
 

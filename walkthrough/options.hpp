@@ -1,7 +1,9 @@
 // The command line: the example a run teaches, or a request for the help,
 // the version, or a usage error.
 //
-//   aes-tutorial [--key HEX] [--plaintext HEX | --ciphertext HEX] [--detail] [--practice]
+//   aes-tutorial [--key HEX] [--plaintext HEX | --ciphertext HEX] [--detail]
+//                [--practice | --compare HEX --compare-key HEX] [--print]
+//   aes-tutorial --table [--key HEX] [--plaintext HEX | --ciphertext HEX]
 //   aes-tutorial --help
 //   aes-tutorial --version
 #pragma once
@@ -30,7 +32,22 @@ struct Example {
   BlockMatrix ciphertext;  // column by column; read only when deciphers
   bool detail;             // --detail: more working shown on the screens
   bool practice;           // --practice: the learner works each step out first
+  // --compare: a second block, of the run's own direction (a plaintext
+  // enciphering, a ciphertext deciphering), column by column.
+  bool compareGiven;
+  BlockMatrix compare;
+  // --compare-key: a second key of the same size as key, its keyBytes bytes
+  // in order.
+  bool compareKeyGiven;
+  std::array<std::uint8_t, kMaxKeyBytes> compareKey;
+  bool table;  // --table: FIPS-197's tables printed, no screen shown
+  bool print;  // --print: every screen written out as text, nothing read
 };
+
+// A second run is compared with the first on every screen.
+inline bool compares(const Example& example) {
+  return example.compareGiven || example.compareKeyGiven;
+}
 
 enum class Request { kRun, kHelp, kVersion, kUsageError };
 

@@ -369,3 +369,30 @@ TEST(LongestMessage, IsWhole) {
   EXPECT_EQ(std::string(message), expected);
   EXPECT_LT(expected.size() + std::strlen("--ciphertext") + 20, sizeof message);
 }
+
+// The second run's block and key are read as the run's own are, wherever
+// they stand, and the flags that print in place of the screens are kept.
+TEST(CompareOptions, ReadTheSecondBlockAndKeyColumnByColumn) {
+  Example example{};
+  ASSERT_EQ(read({"--compare-key", "2b7e1516 28aed2a6 abf71588 09cf4f3d", "--key", kAppendixBKey,
+                  "--compare=80112233445566778899aabbccddeeff", "--print"},
+                 example),
+            Request::kRun);
+  EXPECT_TRUE(example.compareGiven);
+  EXPECT_TRUE(example.compareKeyGiven);
+  EXPECT_TRUE(compares(example));
+  EXPECT_EQ(example.compare[0][0], 0x80);
+  EXPECT_EQ(example.compare[1][0], 0x11);
+  EXPECT_EQ(example.compare[0][1], 0x44);
+  EXPECT_EQ(example.compareKey[15], 0x3d);
+  EXPECT_EQ(example.compareKey[0], 0x2b);
+  EXPECT_TRUE(example.print);
+  EXPECT_FALSE(example.table);
+  EXPECT_FALSE(example.practice);
+
+  Example plain{};
+  ASSERT_EQ(read({"--table", "--key", kAppendixBKey}, plain), Request::kRun);
+  EXPECT_TRUE(plain.table);
+  EXPECT_FALSE(plain.print);
+  EXPECT_FALSE(compares(plain));
+}
