@@ -288,6 +288,11 @@ void textcolor(int n) {
   appendPen();
 }
 
+void textbackground(int n) {
+  attribute = (attribute & 0x8F) | (n & 0x07) << 4;
+  appendPen();
+}
+
 int printf(const char* format, ...) {
   char formatted[4096];
   va_list arguments;

@@ -56,6 +56,10 @@ void gotoxy(int x, int y);
 // picks one of the 16 text colours, bits 4-6 (the background, black at
 // start-up) are kept, bit 7 blinks.
 void textcolor(int n);
+// Sets the background, bits 4-6 of the attribute, to n's low three bits, one
+// of the 8 dark colours (0 black, 1 blue, 2 green, 4 red ...), keeping the
+// foreground and the blinking.
+void textbackground(int n);
 // Formatted output at the cursor; \n goes to column 1 of the next row.
 int printf(const char* format, ...) CONSOLE_PRINTF_FORMAT;
 

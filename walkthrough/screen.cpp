@@ -23,6 +23,37 @@ void printEntry(std::uint8_t byte, bool hidden) {
   }
 }
 
+void printComparedEntry(std::uint8_t byte, std::uint8_t other) {
+  if (byte == other) {
+    printEntry(byte, false);
+    return;
+  }
+  const int usual = console::textattribute();
+  console::textcolor(kMarkedAttribute & 0x0F);
+  console::textbackground(kMarkedAttribute >> 4);
+  console::printf("%02X", byte);
+  console::textcolor(usual);
+  console::textbackground(usual >> 4);
+  console::printf(" ");
+}
+
+void drawComparedGrid(int x0, int y0, const BlockMatrix& m, const BlockMatrix* other) {
+  for (int i = 0; i < 4; ++i) {
+    for (int j = 0; j < 4; ++j) {
+      console::gotoxy(x0 + 4 * i, y0 + 2 * j);
+      printComparedEntry(m[j][i], other != nullptr ? (*other)[j][i] : m[j][i]);
+    }
+  }
+}
+
+void printComparedBytes(const BlockMatrix& m, const BlockMatrix* other) {
+  for (int i = 0; i < 4; ++i) {
+    for (int j = 0; j < 4; ++j) {
+      printComparedEntry(m[j][i], other != nullptr ? (*other)[j][i] : m[j][i]);
+    }
+  }
+}
+
 void drawMatrixGrid(int x0, int y0, const BlockMatrix& m, bool hidden) {
   for (int i = 0; i < 4; ++i) {
     for (int j = 0; j < 4; ++j) {

@@ -42,3 +42,16 @@ void printBytes(const BlockMatrix& m, bool hidden = false);
 
 // One entry as "%02X ", or "?? " when hidden.
 void printEntry(std::uint8_t byte, bool hidden);
+
+// Where a run is compared with a second one: bright white on red, a
+// background seen on light and dark themes alike and without telling
+// colours apart.
+constexpr int kMarkedAttribute = 0x4F;
+
+// One entry as "%02X ", its two digits marked when it differs from other,
+// the same entry of the compared run; the colour is then set back.
+void printComparedEntry(std::uint8_t byte, std::uint8_t other);
+// drawMatrixGrid and printBytes, each entry marked where it differs from
+// the same entry of other; a null other marks none.
+void drawComparedGrid(int x0, int y0, const BlockMatrix& m, const BlockMatrix* other);
+void printComparedBytes(const BlockMatrix& m, const BlockMatrix* other);

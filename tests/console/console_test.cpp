@@ -210,6 +210,20 @@ TEST_F(ConsoleTest, BitSevenOfTheAttributeBlinks) {
   EXPECT_EQ(out.drain(), "\x1b[0;5;93;40m\x1b[0;5;97;40m\x1b[0;97;40m");
 }
 
+// The background takes bits 4-6 and SGR 40-47, in the same order of colours
+// as the foreground; the foreground is kept, and textcolor keeps it.
+TEST_F(ConsoleTest, TheBackgroundIsSetApartFromTheForeground) {
+  Pipe out;
+  attach(-1, out.write, out.write);
+  console::textcolor(15);
+  console::textbackground(4);
+  console::textcolor(14);
+  console::textbackground(0x11);
+  EXPECT_EQ(console::textattribute(), 0x1E);
+  console::flush();
+  EXPECT_EQ(out.drain(), "\x1b[0;97;40m\x1b[0;97;41m\x1b[0;93;41m\x1b[0;93;44m");
+}
+
 struct InputCase {
   const char* name;
   std::string input;
