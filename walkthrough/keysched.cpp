@@ -389,7 +389,7 @@ void drawPass(const PassScreen& pass, bool hidden) {
       break;
   }
   if (pass.walk.detail) {
-    drawAppendixRows(row, Nk, hidden);
+    drawAppendixRows(row, Nk, hidden, otherRow);
   }
   for (int n = first; n < first + pass.screen.count; ++n) {
     if (n % kBlockColumns == kBlockColumns - 1) {

@@ -66,6 +66,13 @@ const Pair kAes256Pair = {
     {"--compare-key=" + std::string(kKey256LastBitFlipped), "--key", kKey256, "--plaintext",
      kPlaintext, "--compare", kPlaintextFirstBitFlipped},
     {"--key", kKey256LastBitFlipped, "--plaintext", kPlaintextFirstBitFlipped}};
+// With --detail, the key schedule's rows of Appendix A are working bytes
+// too.
+const Pair kKeyPairInDetail = {
+    "C1KeyOneBitAwayInDetail",
+    &tutorial::kAes128,
+    {"--detail", "--key", kKey, "--plaintext", kPlaintext, "--compare-key", kKeyLastBitFlipped},
+    {"--detail", "--key", kKeyLastBitFlipped, "--plaintext", kPlaintext}};
 const Pair kDecipheringPair = {
     "C1CiphertextOneBitAway",
     &tutorial::kAes128,
@@ -263,7 +270,8 @@ TEST_P(ComparedRun, MarksTheBytesInWhichTheComparedRunDiffers) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pairs, ComparedRun,
-                         ::testing::Values(kC1Pair, kKeyPair, kAes256Pair, kDecipheringPair),
+                         ::testing::Values(kC1Pair, kKeyPair, kKeyPairInDetail, kAes256Pair,
+                                           kDecipheringPair),
                          [](const ::testing::TestParamInfo<Pair>& info) {
                            return std::string(info.param.name);
                          });
