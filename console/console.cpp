@@ -306,7 +306,8 @@ void attach(const device::Streams& found) {
   lineStart = lineEnd = 0;
 }
 
-// A terminal that takes everything and shows it in the window.
+// The streams of one terminal that takes the control sequences and the text
+// alike: the window, which only the pages show.
 void attachPrinter() {
   printing = true;
   grid::reset(window, kPageColumns, kPageRows);
