@@ -20,6 +20,7 @@
 #include <initializer_list>
 
 #include "console/device.hpp"
+#include "console/grid.hpp"
 
 namespace console {
 namespace {
@@ -41,6 +42,25 @@ constexpr int kScreenRows = 24;
 
 device::Streams streams;
 int attribute = 0x07;
+
+// ---------------------------------------------------------------------------
+// Printing: the window is a grid of cells that no device draws, the same
+// small terminal the Windows console and the web page are drawn from, so a
+// page holds cell for cell what a terminal shows. Its rows go to standard
+// output as text at each pause.
+
+constexpr int kPageColumns = 80;
+constexpr int kPageRows = 25;
+
+bool printing = false;
+grid::Grid window;  // large: kept out of the stack, as the devices keep theirs
+// A page went out since the last clrscr: the pause after a question, whose
+// page showed the question, adds none.
+bool pageOut = false;
+int pages = 0;
+// Standard output's own buffer, given to it so that it takes no memory of
+// its own; a page goes out in one write from it.
+char standardOutputBuffer[kPageRows * (kPageColumns + 1) + 1];
 
 // ---------------------------------------------------------------------------
 // Output: bytes are gathered here and written in one piece.
@@ -70,7 +90,7 @@ bool atLineStart = true;
 // Losing the printed text must not pass for success: the terminal gets its
 // colours back, standard error says why, and the program ends with status 1.
 [[noreturn]] void failWriting(int error) {
-  if (streams.hasControlTerminal) {
+  if (streams.hasControlTerminal && !printing) {
     device::write(Destination::kControl, kResetAttributes, sizeof kResetAttributes - 1);
   }
   std::fprintf(stderr, "aes-tutorial: write error: %s\n", std::strerror(error));
@@ -92,6 +112,11 @@ void writeFailed(Destination destination, int error) {
 }
 
 void deliver(Destination destination, Output& out) {
+  if (printing) {
+    grid::write(window, out.data + out.sent, out.length - out.sent);
+    out.sent = out.length;
+    return;
+  }
   if (out.sent < out.length) {
     const int error = device::write(destination, out.data + out.sent, out.length - out.sent);
     out.sent = out.length;
@@ -185,6 +210,42 @@ void finish() {
   flush();
 }
 
+// The window's rows, each without the blanks at its end, after a form feed
+// unless it is the first page.
+void printPage() {
+  flush();
+  char page[sizeof standardOutputBuffer];
+  std::size_t length = 0;
+  if (pages > 0) {
+    page[length++] = '\f';
+  }
+  for (int y = 0; y < kPageRows; ++y) {
+    const grid::Cell* row = window.cells + y * window.columns;
+    int end = kPageColumns;
+    while (end > 0 && row[end - 1].character == ' ') {
+      --end;
+    }
+    for (int x = 0; x < end; ++x) {
+      page[length++] = row[x].character;
+    }
+    page[length++] = '\n';
+  }
+  if (std::fwrite(page, 1, length, stdout) != length || std::fflush(stdout) != 0) {
+    failWriting(errno);
+  }
+  ++pages;
+  pageOut = true;
+}
+
+// A read in a printed run: the page goes out, if this screen has none yet,
+// and the input counts as ended.
+int printedRead() {
+  if (!pageOut) {
+    printPage();
+  }
+  return kEndOfInput;
+}
+
 // ---------------------------------------------------------------------------
 // Input: a line buffer, one character taken per pause.
 
@@ -226,7 +287,9 @@ void attach(const device::Streams& found) {
     std::atexit(finish);
   }
   streams = found;
-  device::setResetSequence(kResetAttributes, sizeof kResetAttributes - 1);
+  if (!printing) {
+    device::setResetSequence(kResetAttributes, sizeof kResetAttributes - 1);
+  }
   attribute = 0x07;
   empty(textOutput);
   // The first screen is drawn over what the terminal showed; drawn again,
@@ -243,7 +306,28 @@ void attach(const device::Streams& found) {
   lineStart = lineEnd = 0;
 }
 
+// The streams of one terminal that takes the control sequences and the text
+// alike: the window, which only the pages show.
+void attachPrinter() {
+  printing = true;
+  grid::reset(window, kPageColumns, kPageRows);
+  pageOut = false;
+  pages = 0;
+  std::setvbuf(stdout, standardOutputBuffer, _IOFBF, sizeof standardOutputBuffer);
+  device::Streams found;
+  found.width = kPageColumns;
+  found.height = kPageRows;
+  found.hasControlTerminal = true;
+  found.textGoesToControlTerminal = true;
+  found.textGoesToTerminal = true;
+  found.lineBreakNeedsReturn = true;
+  attach(found);
+}
+
 void noteSmallWindow() {
+  if (printing) {
+    return;
+  }
   const bool atTheTerminal = streams.textGoesToControlTerminal && device::inputIsTerminal();
   const bool small = streams.width < kScreenColumns || streams.height < kScreenRows;
   if (!atTheTerminal || !small) {
@@ -269,6 +353,7 @@ void clrscr() {
     empty(screenOutput);
     screenWhole = true;
   }
+  pageOut = false;
   appendPen();
   appendControl(kCursorHome);
   appendControl(kEraseDisplay);
@@ -318,6 +403,9 @@ int printf(const char* format, ...) {
 }
 
 int readCharacter() {
+  if (printing) {
+    return printedRead();
+  }
   flush();
   for (;;) {
     if (inputEnded || (lineStart == lineEnd && !fillLine())) {
@@ -366,10 +454,24 @@ int readLine(char* buffer, int size) {
 }
 
 int readAnswer(char* buffer, int size, const char* label, int length) {
+  if (printing) {
+    buffer[0] = '\0';
+    return printedRead();
+  }
   device::expectLine(label, length);
   const int kept = readLine(buffer, size);
   device::expectLine(nullptr, 0);
   return kept;
+}
+
+void endPage() {
+  if (printing && !pageOut) {
+    printPage();
+  }
+}
+
+int pagesPrinted() {
+  return pages;
 }
 
 void breakTextLine() {

@@ -40,6 +40,18 @@ void attachStandardStreams();
 // (device_unix.hpp), for tests over pipes and pseudo-terminals.
 void attach(const device::Streams& streams);
 
+// Binds the console to a window of 80 x 25 cells that no device draws, in
+// place of the standard streams: everything written goes into its cells
+// (grid.hpp) as a terminal would show it, and at each pause, and at each
+// read of a line, the window goes to standard output as a page of text, its
+// 25 rows with the blanks at their ends left out, a form feed before every
+// page but the first. A pause after a page went out since the last clrscr
+// sends none: the page already shows that screen. Nothing is read (every
+// read finds the input ended), nothing is drawn on a terminal, no control
+// sequence is written, and the small window's note never shows. Call once,
+// first, in place of attachStandardStreams.
+void attachPrinter();
+
 // Before the first screen: a window whose size is known to be smaller than
 // the screens need (80 x 24) gets a note that says so at its top left, and
 // a pause; the run then goes on whatever the size. Only a run at the
@@ -79,6 +91,12 @@ int readLine(char* buffer, int size);
 // The same for a line that answers a question: the device learns its label
 // and the count of characters it takes while the line is read.
 int readAnswer(char* buffer, int size, const char* label, int length);
+
+// With attachPrinter, sends the window out as a page now, as a pause would,
+// unless one went out since the last clrscr; otherwise does nothing.
+void endPage();
+// The pages sent out so far by attachPrinter's console; 0 on any other.
+int pagesPrinted();
 
 // Where the printed text goes elsewhere than the terminal, and so gotoxy
 // places nothing in it, ends its line, so that what follows is a line of its

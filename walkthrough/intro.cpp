@@ -376,7 +376,8 @@ void showResults(BlockMatrix& A, const RoundKeyArray& W, int keyBits, bool decip
   console::printf("\n\n\n\n\n\n");
   console::printf("  Any comment send to %s\n", kContactAddress);
   console::printf(" \n\n");
-  if (practice != nullptr) {
+  // A worksheet was not answered: it has no score.
+  if (practice != nullptr && !practice->worksheet) {
     drawScore(*practice);
     console::breakTextLine();
   }

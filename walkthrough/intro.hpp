@@ -14,6 +14,7 @@ void showIntroduction(const Example& example);
 // or when the run deciphers, the plaintext), what the other direction's
 // quiet cipher gives back with the round keys W of a keyBits-bit key, and
 // the end prompt.
-// A practice run adds its score under them.
+// A practice run adds its score under them; a worksheet, never answered,
+// has none.
 void showResults(BlockMatrix& A, const RoundKeyArray& W, int keyBits, bool deciphers,
                  const Practice* practice = nullptr);

@@ -31,13 +31,18 @@ int main(int argc, char** argv) {
   BlockMatrix A = example.deciphers ? example.ciphertext : example.plaintext;
   RoundKeyArray W;
 
-  console::attachStandardStreams();
+  if (example.print) {
+    console::attachPrinter();
+  } else {
+    console::attachStandardStreams();
+  }
   console::noteSmallWindow();
   showIntroduction(example);
 
   std::memset(&W, 0, sizeof W);
   Practice practice;
   practice.deciphers = example.deciphers;
+  practice.worksheet = example.print;
   // Computed before the walk: a screen may compare with any round of it.
   Comparison comparison{};
   if (compares(example)) {
@@ -52,5 +57,8 @@ int main(int argc, char** argv) {
     rijndaelEncrypt(A, keyBits, 128, W, walk);
   }
   showResults(A, W, keyBits, example.deciphers, walk.practice);
+  if (walk.practice != nullptr && practice.worksheet) {
+    drawAnswers(practice);
+  }
   return 0;
 }

@@ -89,6 +89,12 @@ const Slip* slipGiving(const Question& question, std::uint32_t value) {
   return nullptr;
 }
 
+void drawQuestion(const Question& question) {
+  console::breakTextLine();
+  console::gotoxy(2, 24);
+  console::printf("%s, %d hex digits (Enter alone shows it): ", question.label, question.digits);
+}
+
 void drawVerdict(const char* verdict, int colour) {
   if (verdict[0] == '\0') {
     return;
@@ -141,9 +147,7 @@ Outcome settle(Practice& practice, const Question& question, const Drawing& draw
     drawing.draw(drawing.context, true);
     const int base = console::textattribute();
     drawVerdict(verdict, colour == 0 ? base : colour);
-    console::breakTextLine();
-    console::gotoxy(2, 24);
-    console::printf("%s, %d hex digits (Enter alone shows it): ", question.label, question.digits);
+    drawQuestion(question);
     char line[256];
     if (console::readAnswer(line, sizeof line, question.label, question.digits) < 0) {
       practice.inputEnded = true;
@@ -179,6 +183,56 @@ constexpr const char* kKindNames[2][static_cast<int>(QuestionKind::kCount)] = {
     {"Key schedule", "inverse affine map", "INV-SHIFT-ROW", "INV-MIX-COLUMN", "KEY-ADDITION"},
 };
 
+// On paper: the screen asking, printed by the read, which takes no answer.
+void askOnPaper(Practice& practice, const Question& question, const Drawing& drawing) {
+  drawing.draw(drawing.context, true);
+  drawQuestion(question);
+  char line[8];
+  console::readAnswer(line, sizeof line, question.label, question.digits);
+  if (practice.listedCount == kMostQuestions) {
+    return;
+  }
+  Listed& listed = practice.listed[practice.listedCount++];
+  listed.screen = console::pagesPrinted();
+  listed.kind = question.kind;
+  listed.round = question.round;
+  std::snprintf(listed.label, sizeof listed.label, "%s", question.label);
+  listed.digits = question.digits;
+  listed.answer = question.answer;
+}
+
+constexpr int kAnswersPerPage = 24;
+
+// What the answers list says of the question: "MIX-COLUMN, round 1,
+// Entry (0,0)", or in the key schedule "Key schedule, W[4]".
+int describe(const Practice& practice, const Listed& listed, char* text, std::size_t size) {
+  const char* name = kKindNames[practice.deciphers ? 1 : 0][static_cast<int>(listed.kind)];
+  if (listed.kind == QuestionKind::kKeySchedule) {
+    return std::snprintf(text, size, "%s, %s", name, listed.label);
+  }
+  return std::snprintf(text, size, "%s, round %d, %s", name, listed.round, listed.label);
+}
+
+// The widths that align the list's columns: the largest screen number's
+// digits, the longest description.
+struct Widths {
+  int screen = 1;
+  int description = 0;
+};
+
+Widths widthsOf(const Practice& practice) {
+  Widths widths;
+  for (int n = 0; n < practice.listedCount; ++n) {
+    const Listed& listed = practice.listed[n];
+    char text[64];
+    const int length = describe(practice, listed, text, sizeof text);
+    widths.description = length > widths.description ? length : widths.description;
+    const int digits = std::snprintf(text, sizeof text, "%d", listed.screen);
+    widths.screen = digits > widths.screen ? digits : widths.screen;
+  }
+  return widths;
+}
+
 }  // namespace
 
 void addSlip(Question& question, std::uint32_t value, const char* format, ...) {
@@ -194,6 +248,10 @@ void addSlip(Question& question, std::uint32_t value, const char* format, ...) {
 }
 
 void ask(Practice& practice, const Question& question, const Drawing& drawing) {
+  if (practice.worksheet) {
+    askOnPaper(practice, question, drawing);
+    return;
+  }
   int tries = 0;
   const Outcome outcome = settle(practice, question, drawing, tries);
   count(practice, question.kind, tries, outcome);
@@ -236,5 +294,23 @@ void drawScore(const Practice& practice) {
     }
     console::printf("%s", part);
     column += length;
+  }
+}
+
+void drawAnswers(const Practice& practice) {
+  const Widths widths = widthsOf(practice);
+  for (int first = 0; first < practice.listedCount; first += kAnswersPerPage) {
+    console::clrscr();
+    console::gotoxy(1, 1);
+    console::printf("ANSWERS");
+    for (int n = first; n < practice.listedCount && n < first + kAnswersPerPage; ++n) {
+      const Listed& listed = practice.listed[n];
+      char text[64];
+      describe(practice, listed, text, sizeof text);
+      console::gotoxy(1, 2 + n - first);
+      console::printf("screen %-*d  %-*s   %0*X", widths.screen, listed.screen, widths.description,
+                      text, listed.digits, static_cast<unsigned>(listed.answer));
+    }
+    console::endPage();
   }
 }

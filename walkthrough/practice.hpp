@@ -15,6 +15,20 @@ struct Tally {
   int shown = 0;  // Enter alone, or the input ended
 };
 
+// A question of a worksheet, as its answers list it.
+struct Listed {
+  int screen = 0;  // numbered from 1, as the pages are
+  QuestionKind kind = QuestionKind::kKeySchedule;
+  int round = 0;
+  char label[24] = "";
+  int digits = 8;
+  std::uint32_t answer = 0;
+};
+
+// The most questions a run asks: AES-256's, 7 + 6 words of its key
+// schedule, 4 steps in each of 13 rounds and 2 in the last, 67 in all.
+constexpr int kMostQuestions = 80;
+
 struct Practice {
   Tally kinds[static_cast<int>(QuestionKind::kCount)];
   // The order the kinds were first asked in, for the score's lines.
@@ -22,6 +36,11 @@ struct Practice {
   int kindsAsked = 0;
   bool deciphers = false;   // the kinds go by their inverse names
   bool inputEnded = false;  // every later question is shown
+  // A worksheet: the run is printed, each question asked once and left
+  // unanswered, and listed with its answer for the pages at the end.
+  bool worksheet = false;
+  Listed listed[kMostQuestions];
+  int listedCount = 0;
 };
 
 // A value that a known slip gives, and what row 23 says of it.
@@ -32,6 +51,7 @@ struct Slip {
 
 struct Question {
   QuestionKind kind = QuestionKind::kKeySchedule;
+  int round = 0;  // the step's round; 0 in the key schedule
   char label[24] = "";
   int digits = 8;  // 2 for a byte, 8 for a word
   std::uint32_t answer = 0;
@@ -52,8 +72,19 @@ struct Drawing {
 
 // Asks until the question is settled, drawing the screen again whole after
 // every answer line, and leaves the settled screen drawn with its record on
-// row 24; the pause that follows is the caller's.
+// row 24; the pause that follows is the caller's. In a worksheet the screen
+// is drawn asking, once: the read prints it, answers nothing, and the
+// question is listed; the caller's pause then prints no second page.
 void ask(Practice& practice, const Question& question, const Drawing& drawing);
 
 // The score on rows 19 to 21 of the results screen.
 void drawScore(const Practice& practice);
+
+// A worksheet's answers, after its last screen: pages headed ANSWERS, 24
+// questions a page, one a line in aligned columns, as
+//   screen 33  MIX-COLUMN, round 1, Entry (0,0)          04
+//   screen 9   Key schedule, W[4]                        A0FAFE17
+// the step by the name the score gives it (its inverse name deciphering),
+// its round but in the key schedule, the question's label, and the answer
+// as the screen shows it.
+void drawAnswers(const Practice& practice);

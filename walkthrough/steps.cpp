@@ -415,7 +415,9 @@ void present(const Walk& walk, const Step& step, Draw draw,
              Question (*question)(const Walk&, const Step&)) {
   if (walk.practice != nullptr && question != nullptr) {
     const Asked asked{walk, step, draw};
-    ask(*walk.practice, question(walk, step), {drawAsked, &asked});
+    Question q = question(walk, step);
+    q.round = step.round;
+    ask(*walk.practice, q, {drawAsked, &asked});
   } else {
     draw(walk, step, false);
   }

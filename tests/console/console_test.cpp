@@ -387,4 +387,41 @@ TEST_F(ConsoleTest, TextToATerminalThatHungUpIsNoWriteError) {
       ::testing::ExitedWithCode(0), "^$");
 }
 
+// Printing: the window goes out as a page of text at each pause, its rows
+// without their trailing blanks, a form feed before every page but the
+// first, and none at a pause whose screen a read already printed (a
+// question's). Nothing is read: the input still holds what was typed.
+TEST_F(ConsoleTest, PrinterSendsOnePageAScreenAndReadsNothing) {
+  Pipe out;
+  Pipe in;
+  in.put("typed\n");
+  EXPECT_EXIT(
+      {
+        ::dup2(in.read, 0);
+        ::dup2(out.write, 1);
+        console::attachPrinter();
+        console::clrscr();
+        console::gotoxy(3, 2);
+        console::printf("AB  ");
+        console::waitForEnter();
+        console::clrscr();
+        console::printf("asking");
+        char line[8] = "x";
+        const int got = console::readAnswer(line, sizeof line, "Q", 2);
+        console::waitForEnter();
+        console::endPage();
+        console::clrscr();
+        console::printf("end");
+        console::endPage();
+        const bool answered = got != -1 || line[0] != '\0' || console::readCharacter() != -1;
+        std::_Exit(answered || console::pagesPrinted() != 3 ? 3 : 0);
+      },
+      ::testing::ExitedWithCode(0), "^$");
+  const std::string blankRows(22, '\n');
+  EXPECT_EQ(out.drain(), "\n  AB\n" + blankRows.substr(1) + std::string(59, ' ') +
+                             "Press Enter....\n\n" + "\fasking\n" + std::string(24, '\n') +
+                             "\fend\n" + std::string(24, '\n'));
+  EXPECT_EQ(in.drain(), "typed\n");
+}
+
 }  // namespace
