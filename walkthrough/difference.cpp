@@ -24,13 +24,15 @@ Difference differenceOf(const BlockMatrix& m, const BlockMatrix& other) {
   return difference;
 }
 
-// Row 24 left of the prompt is blank on every screen of a walk; the text
+// The verb agrees with the bits, the nearer of its two subjects: one bit
+// differing is one byte too. Row 24 left of the prompt is blank on every
+// screen of a walk; the text
 // around it also goes on a line of its own, so that it reads as a line in
 // the text sent to a file.
 void drawDifference(const Difference& difference) {
   console::breakTextLine();
   console::gotoxy(2, 24);
   console::printf("Compared: %d of %d bytes, %d of %d bits %s.", difference.bytes, difference.of,
-                  difference.bits, 8 * difference.of, difference.bytes == 1 ? "differs" : "differ");
+                  difference.bits, 8 * difference.of, difference.bits == 1 ? "differs" : "differ");
   console::breakTextLine();
 }

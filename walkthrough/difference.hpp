@@ -19,5 +19,5 @@ void add(Difference& difference, std::uint8_t byte, std::uint8_t other);
 Difference differenceOf(const BlockMatrix& m, const BlockMatrix& other);
 
 // "Compared: 4 of 16 bytes, 19 of 128 bits differ." from (2, 24), in the
-// colour of the text around it; "differs" when one byte does.
+// colour of the text around it; "differs" when one bit does.
 void drawDifference(const Difference& difference);

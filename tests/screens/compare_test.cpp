@@ -110,7 +110,7 @@ struct Count {
 std::string lineOf(const Count& count) {
   char line[80];
   std::snprintf(line, sizeof line, "Compared: %d of %d bytes, %d of %d bits %s.", count.bytes,
-                count.of, count.bits, 8 * count.of, count.bytes == 1 ? "differs" : "differ");
+                count.of, count.bits, 8 * count.of, count.bits == 1 ? "differs" : "differ");
   return line;
 }
 
@@ -295,8 +295,8 @@ const std::vector<KnownCount>& c1Counts() {
   static const std::vector<KnownCount> counts = [] {
     std::vector<KnownCount> out = {
         {startOfRound(1), "Compared: 1 of 16 bytes, 1 of 128 bits differs.", 1},
-        {tutorial::kAes128.firstRound + 1, "Compared: 1 of 16 bytes, 5 of 128 bits differs.", 5},
-        {tutorial::kAes128.firstRound + 2, "Compared: 1 of 16 bytes, 5 of 128 bits differs.", 5},
+        {tutorial::kAes128.firstRound + 1, "Compared: 1 of 16 bytes, 5 of 128 bits differ.", 5},
+        {tutorial::kAes128.firstRound + 2, "Compared: 1 of 16 bytes, 5 of 128 bits differ.", 5},
         {tutorial::kAes128.firstRound + 3, "Compared: 4 of 16 bytes, 19 of 128 bits differ.", 19},
         {startOfRound(2), "Compared: 4 of 16 bytes, 19 of 128 bits differ.", 19},
         {startOfRound(3), "Compared: 16 of 16 bytes, 64 of 128 bits differ.", 64},
@@ -323,7 +323,7 @@ const std::vector<KnownCount>& c1Counts() {
   char end[16] = "";
   if (std::sscanf(line.c_str(), "Compared: %d of 16 bytes, %d of 128 bits %15s", &bytes, &bits,
                   end) == 3 &&
-      bits == known.bits && std::string(end) == (bytes == 1 ? "differs." : "differ.")) {
+      bits == known.bits && std::string(end) == (bits == 1 ? "differs." : "differ.")) {
     return ::testing::AssertionSuccess();
   }
   return ::testing::AssertionFailure() << "\"" << line << "\", not " << known.bits << " bits";
@@ -382,7 +382,7 @@ TEST(ComparedKey, CountsTheKeySchedulesNewWords) {
   ASSERT_EQ(run.screens.size(), static_cast<std::size_t>(tutorial::kAes128.pauses));
   const int first = firstCounted(tutorial::kAes128);
   EXPECT_EQ(countRow(tutorial::screenAt(run, first)),
-            expectedCountRow("Compared: 1 of 4 bytes, 6 of 32 bits differs."));
+            expectedCountRow("Compared: 1 of 4 bytes, 6 of 32 bits differ."));
   EXPECT_EQ(countRow(tutorial::screenAt(run, first + 1)),
             expectedCountRow("Compared: 4 of 12 bytes, 19 of 96 bits differ."));
   EXPECT_EQ(countRow(tutorial::screenAt(run, tutorial::kAes128.initialKeyAddition)),
