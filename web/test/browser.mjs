@@ -122,6 +122,47 @@ export const frames = (page, count = 2) =>
     count,
   );
 
+// A phone's on-screen keyboard, as a browser that makes room for it by
+// making the page shorter has it (Firefox for Android, and Chrome where a
+// page asks it to resize its content): while a text box has the focus, the
+// window is shorter by the keyboard's height, and a tap on the box brings
+// it up again; once the focus leaves for anything else it is whole again. Headless Chromium has no keyboard of
+// its own, and cannot shorten the visual viewport alone (its
+// Emulation.setVisibleSize leaves the page as it was). Resolves once the
+// keyboard follows the focus as it is now, to { shown(up), putAway() }.
+export async function onScreenKeyboard(page, height) {
+  const whole = page.viewportSize();
+  let up = false;
+  let moving = Promise.resolve();
+  const follow = (typing) => {
+    if (typing === up) return moving;
+    up = typing;
+    const size = { width: whole.width, height: whole.height - (up ? height : 0) };
+    moving = moving.then(() => page.setViewportSize(size));
+    return moving;
+  };
+  await page.exposeBinding("keyboardFollows", (_source, typing) => follow(typing));
+  const typing = await page.evaluate(() => {
+    const types = (element) => element?.matches?.("input[type=text], textarea") ?? false;
+    // eslint-disable-next-line no-undef
+    document.addEventListener("focusin", (event) => keyboardFollows(types(event.target)));
+    // eslint-disable-next-line no-undef
+    document.addEventListener("focusout", (event) => keyboardFollows(types(event.relatedTarget)));
+    // eslint-disable-next-line no-undef
+    document.addEventListener("click", (event) => types(event.target) && keyboardFollows(true));
+    return types(document.activeElement);
+  });
+  await follow(typing);
+  // The window as tall as the keyboard leaves it, up or down.
+  const shown = async (wanted) => {
+    await page.waitForFunction((tall) => window.innerHeight === tall, whole.height - (wanted ? height : 0));
+    await moving;
+  };
+  // Put away with the focus kept, as Android's Back does.
+  const putAway = () => follow(false);
+  return { shown, putAway };
+}
+
 // The sizes people use.
 export const viewports = [
   { name: "phone upright", width: 390, height: 844, touch: true, scale: 3 },
