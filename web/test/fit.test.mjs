@@ -227,50 +227,56 @@ const terminalText = (page) =>
   });
 
 // A phone's keyboard with its row of suggestions takes some 40 to 45 % of
-// the window upright, and half of it or more on its side.
+// the window upright, and half of it or more on its side; the browser
+// makes the page shorter for it, or lays it over the page.
 const keyboardTitle = "on a phone, the answer box brings up the keyboard, and the question row stays in sight";
 describe(keyboardTitle, { concurrency: true }, () => {
-  for (const { name, keyboard, ...viewport } of [
+  const phones = [
     { name: "small phone upright", width: 360, height: 640, touch: true, scale: 3, keyboard: 290 },
     { name: "small phone on its side", width: 640, height: 360, touch: true, scale: 3, keyboard: 190 },
     { ...viewports[0], keyboard: 336 },
     { ...viewports[1], keyboard: 200 },
-  ]) {
-    test(`${name}, ${viewport.width} x ${viewport.height}, a keyboard of ${keyboard} px`, () =>
-      withPage({ ...viewport, address: `#screen-9${appendixBAddress}&practice` }, async (page) => {
-        await untilRun(page, { screen: 9, question: { label: "W[4]", length: 8 } });
-        await frames(page, 3);
-        const before = await terminalText(page);
-        const phoneKeyboard = await onScreenKeyboard(page, keyboard);
-        await phoneKeyboard.shown(true);
-        await frames(page, 3);
-        const sight = await questionInSight(page);
-        assert.deepEqual(
-          sight.map(({ name, seen }) => [name, seen]),
-          [["row 24", true], ["box", true]],
-          JSON.stringify(sight),
-        );
-        assert.equal((await terminalText(page)).font, before.font, "the text as large as before the keyboard");
-        // Put away, the box keeping the focus: the page as it was, and then
-        // with the keyboard again as before.
-        await phoneKeyboard.putAway();
-        await frames(page, 3);
-        assert.deepEqual(await terminalText(page), before);
-        assert.equal(await page.evaluate(() => window.scrollY), 0);
-        await page.locator("#answer-line").tap();
-        await phoneKeyboard.shown(true);
-        await frames(page, 3);
-        assert.deepEqual(await questionInSight(page), sight);
-        // The answer settles the question, the box goes and the keyboard
-        // with it: the page is as it was, the terminal fitted to it.
-        const { pauses } = await state(page);
-        await page.keyboard.type("A0FAFE17");
-        await page.keyboard.press("Enter");
-        await untilRun(page, { question: null, pauses: pauses + 1 });
-        await phoneKeyboard.shown(false);
-        await frames(page, 3);
-        assert.equal(await page.evaluate(() => window.scrollY), 0);
-        await assertFits(page, viewport);
-      }));
+  ];
+  for (const { name, keyboard, ...viewport } of phones) {
+    for (const resizes of [true, false]) {
+      const how = resizes ? "the page made shorter" : "laid over the page";
+      test(`${name}, ${viewport.width} x ${viewport.height}, a keyboard of ${keyboard} px, ${how}`, () =>
+        withPage({ ...viewport, address: `#screen-9${appendixBAddress}&practice` }, async (page) => {
+          await untilRun(page, { screen: 9, question: { label: "W[4]", length: 8 } });
+          await frames(page, 3);
+          const before = await terminalText(page);
+          const phoneKeyboard = await onScreenKeyboard(page, keyboard, { resizes });
+          await phoneKeyboard.shown(true);
+          await frames(page, 3);
+          const sight = await questionInSight(page);
+          assert.deepEqual(
+            sight.map(({ name, seen }) => [name, seen]),
+            [["row 24", true], ["box", true]],
+            JSON.stringify(sight),
+          );
+          assert.equal((await terminalText(page)).font, before.font, "the text as large as before the keyboard");
+          // Put away, the box keeping the focus: the page as it was, and
+          // then with the keyboard again as before.
+          await phoneKeyboard.putAway();
+          await phoneKeyboard.shown(false);
+          await frames(page, 3);
+          assert.deepEqual(await terminalText(page), before);
+          assert.equal(await page.evaluate(() => window.scrollY), 0);
+          await page.locator("#answer-line").tap();
+          await phoneKeyboard.shown(true);
+          await frames(page, 3);
+          assert.deepEqual(await questionInSight(page), sight);
+          // The answer settles the question, the box goes and the keyboard
+          // with it: the page is as it was, the terminal fitted to it.
+          const { pauses } = await state(page);
+          await page.keyboard.type("A0FAFE17");
+          await page.keyboard.press("Enter");
+          await untilRun(page, { question: null, pauses: pauses + 1 });
+          await phoneKeyboard.shown(false);
+          await frames(page, 3);
+          assert.equal(await page.evaluate(() => window.scrollY), 0);
+          await assertFits(page, viewport);
+        }));
+    }
   }
 });
