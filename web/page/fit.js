@@ -191,7 +191,8 @@ const tutorialFit = (() => {
   // above it. Once the keyboard is down, or the page is zoomed or turned,
   // the page is as it was, scrolled back. A keyboard is the part of the
   // window seen that is gone from its foot: as wide, at the same scale,
-  // less tall.
+  // less tall, on a touch screen; a window with a mouse made shorter is
+  // fitted anew.
   let kept = null; // while the page keeps its height: { height, scroll }
   const kBelowBox = 4; // px between the box and the keyboard
 
@@ -201,7 +202,8 @@ const tutorialFit = (() => {
     let whole = { width: seen.width, height: seen.height, page: main.offsetHeight };
     let last = seen.height;
     const follow = (event) => {
-      const up = seen.scale === 1 && seen.width === whole.width && seen.height < whole.height;
+      const touch = window.matchMedia("(pointer: coarse)").matches;
+      const up = touch && seen.scale === 1 && seen.width === whole.width && seen.height < whole.height;
       // Scrolled as the keyboard comes or grows, not as the learner scrolls
       // to the terminal's top with it up and the browser's bar goes.
       const coming = kept === null || seen.height < last || event.type === "focus";

@@ -4,7 +4,7 @@
 // zoomed in on a laptop.
 import { describe, test } from "node:test";
 import assert from "node:assert/strict";
-import { assertFits, box, frames, onScreenKeyboard, viewports, withPage } from "./browser.mjs";
+import { assertFits, box, focused, frames, onScreenKeyboard, viewports, withPage } from "./browser.mjs";
 import { appendixBAddress } from "./examples.mjs";
 import { heldPage } from "./held.mjs";
 import { assertScreen, screens, shown, state } from "./screens.mjs";
@@ -280,3 +280,16 @@ describe(keyboardTitle, { concurrency: true }, () => {
     }
   }
 });
+
+// With a mouse, a window made shorter while the box has the focus is no
+// keyboard: the terminal is fitted to it.
+test("a laptop's window made shorter at a question fits the terminal to it", () =>
+  withPage({ address: `#screen-9${appendixBAddress}&practice` }, async (page) => {
+    await untilRun(page, { screen: 9, question: { label: "W[4]", length: 8 } });
+    assert.equal(await focused(page), "answer-line");
+    const shorter = { width: 1366, height: 500 };
+    await page.setViewportSize(shorter);
+    await page.waitForFunction((height) => window.visualViewport.height === height, shorter.height);
+    await frames(page, 3);
+    await assertFits(page, { ...shorter, landscape: true });
+  }));
