@@ -293,3 +293,20 @@ test("a laptop's window made shorter at a question fits the terminal to it", () 
     await frames(page, 3);
     await assertFits(page, { ...shorter, landscape: true });
   }));
+
+// Pinch zoom makes what is seen shorter too, and narrower: no keyboard, so
+// the page is not moved under the learner's fingers.
+test("on a phone, pinch zoom at a question is no keyboard", () =>
+  withPage({ ...viewports[0], address: `#screen-9${appendixBAddress}&practice` }, async (page, context) => {
+    await untilRun(page, { screen: 9, question: { label: "W[4]", length: 8 } });
+    await frames(page, 3);
+    const before = await terminalText(page);
+    const session = await context.newCDPSession(page);
+    for (const pageScaleFactor of [2, 1]) {
+      await session.send("Emulation.setPageScaleFactor", { pageScaleFactor });
+      await page.waitForFunction((scale) => window.visualViewport.scale === scale, pageScaleFactor);
+      await frames(page, 3);
+      assert.equal(await page.evaluate(() => window.scrollY), 0, `at ${pageScaleFactor * 100} %`);
+    }
+    assert.deepEqual(await terminalText(page), before);
+  }));
