@@ -193,7 +193,9 @@ const tutorialFit = (() => {
   // window seen that is gone from its foot: as wide, at the same scale,
   // less tall, on a touch screen; a window with a mouse made shorter is
   // fitted anew.
-  let kept = null; // while the page keeps its height: { height, scroll }
+  // While the page keeps its height: the height seen without the keyboard,
+  // and where the page was scrolled before it came.
+  let kept = null;
   const kBelowBox = 4; // px between the box and the keyboard
 
   function besideKeyboard(main, answer, line) {
