@@ -19,6 +19,11 @@ const tutorialAnswer = (() => {
   let lastLabel = null;
   let times = 0;
   let pauses = 0;
+  // The text in the box is typed for the question that waits at this
+  // pause of this run: a later question's box starts empty, so that no
+  // half-typed answer, passed by with Next, becomes the start of its
+  // answer.
+  let typedFor = { run: null, pauses: -1 };
 
   // The text of a row of the program's window (1-based), without the
   // blanks around it; the record of a settled question ends before the
@@ -42,6 +47,8 @@ const tutorialAnswer = (() => {
     run = question === null ? null : asked;
     field.hidden = question === null;
     if (question === null) return;
+    if (typedFor.run !== asked || typedFor.pauses !== asked.state.pauses) line.value = "";
+    typedFor = { run: asked, pauses: asked.state.pauses };
     label.textContent = `${question.label}, ${question.length} hex digits (Enter alone shows it)`;
     take();
   }

@@ -134,7 +134,8 @@ const tutorialFit = (() => {
     let space = room(box, notes);
     const font = measured();
     let size = largest(space, font);
-    const small = size < kSmallFont && window.innerHeight > window.innerWidth;
+    // Upright as the page keeps its height beside the keyboard.
+    const small = size < kSmallFont && (kept?.height ?? window.innerHeight) > window.innerWidth;
     if (turn.hidden === small) {
       turn.hidden = !small;
       space = room(box, notes);
@@ -178,5 +179,62 @@ const tutorialFit = (() => {
     fit(box, turn, notes);
   }
 
-  return { fit, follow };
+  // ---- The on-screen keyboard ----
+
+  // On a phone the answer box brings up the keyboard, which takes the foot
+  // of the window. A browser that makes the page shorter for it would have
+  // the terminal fitted to what is left, too small to read, and the box
+  // under it clipped; one that lays it over the page leaves the box where
+  // the browser likes. So while the keyboard is up for the box, the page
+  // keeps the height it has without it, and is scrolled so that the box's
+  // foot is at the foot of what is seen, the terminal's question row just
+  // above it. Once the keyboard is down, or the page is zoomed or turned,
+  // the page is as it was, scrolled back. A keyboard is the part of the
+  // window seen that is gone from its foot: as wide, at the same scale,
+  // less tall, on a touch screen; a window with a mouse made shorter is
+  // fitted anew.
+  // While the page keeps its height: the height seen without the keyboard,
+  // and where the page was scrolled before it came.
+  let kept = null;
+  const kBelowBox = 4; // px between the box and the keyboard
+
+  function besideKeyboard(main, answer, line) {
+    const seen = window.visualViewport;
+    if (!seen) return;
+    let whole = { width: seen.width, height: seen.height, page: main.offsetHeight };
+    let last = seen.height;
+    const follow = (event) => {
+      const touch = window.matchMedia("(pointer: coarse)").matches;
+      const up = touch && seen.scale === 1 && seen.width === whole.width && seen.height < whole.height;
+      // Scrolled as the keyboard comes or grows, not as the learner scrolls
+      // to the terminal's top with it up and the browser's bar goes.
+      const coming = kept === null || seen.height < last || event.type === "focus";
+      last = seen.height;
+      if (up && (kept !== null || document.activeElement === line)) {
+        keep(main, whole);
+        const below = answer.getBoundingClientRect().bottom - seen.offsetTop - seen.height;
+        if (coming && !answer.hidden) window.scrollBy(0, Math.ceil(below) + kBelowBox);
+        return;
+      }
+      letGo(main);
+      if (!up && seen.scale === 1) whole = { width: seen.width, height: seen.height, page: main.offsetHeight };
+    };
+    seen.addEventListener("resize", follow);
+    line.addEventListener("focus", follow);
+  }
+
+  function keep(main, whole) {
+    if (kept !== null) return;
+    kept = { height: whole.height, scroll: window.scrollY };
+    main.style.height = `${whole.page}px`;
+  }
+
+  function letGo(main) {
+    if (kept === null) return;
+    main.style.height = "";
+    window.scrollTo(0, kept.scroll);
+    kept = null;
+  }
+
+  return { fit, follow, besideKeyboard };
 })();

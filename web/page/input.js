@@ -39,8 +39,28 @@ const tutorialInput = (() => {
       move();
     });
     connectTouch(terminal, { goOn, goBack, answering });
-    // A click on the terminal while a question waits is for its box too.
-    terminal.addEventListener("click", answering);
+    connectClicks(terminal, answering);
+  }
+
+  // A click on the terminal while a question waits is for its box too, but
+  // for one that selects bytes to copy (a drag, a double click), which the
+  // box's focus would clear. Such a click has made the selection, which was
+  // another when it was pressed; a plain click leaves the one there was
+  // until the browser clears it, after the click.
+  function connectClicks(terminal, answering) {
+    const selected = () => {
+      const selection = document.getSelection();
+      if (selection === null || selection.isCollapsed) return null;
+      return [selection.anchorNode, selection.anchorOffset, selection.focusNode, selection.focusOffset];
+    };
+    let pressed = null;
+    terminal.addEventListener("mousedown", () => {
+      pressed = selected();
+    });
+    terminal.addEventListener("click", () => {
+      const now = selected();
+      if (now === null || (pressed !== null && now.every((part, n) => part === pressed[n]))) answering();
+    });
   }
 
   // A swipe to the left goes on, to the right goes back: a quick stroke,

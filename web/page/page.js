@@ -57,6 +57,7 @@
   window.addEventListener("hashchange", navigation.follow);
   tutorialInput.connect(box, { ...navigation, answering: tutorialAnswer.take });
   tutorialFit.follow(box, turn, [turn, element("answer"), element("address-fault")]);
+  tutorialFit.besideKeyboard(document.querySelector("main"), element("answer"), element("answer-line"));
 
   box.focus({ preventScroll: true });
 })();

@@ -67,10 +67,12 @@ const tutorialRun = (() => {
 
     // Sends the line that answers the question waiting, with its line end;
     // a character the program's one byte cannot hold goes as "?", which it
-    // refuses as it refuses any other that is no hex digit.
+    // refuses as it refuses any other that is no hex digit, and so does a
+    // NUL, which would end the program's line as a C string there.
     function answerLine(line) {
       if (asked === null) return;
-      typed = [...Array.from(line, (c) => (c.codePointAt(0) < 128 ? c.codePointAt(0) : 63)), 13];
+      const byte = (c) => (c.codePointAt(0) > 0 && c.codePointAt(0) < 128 ? c.codePointAt(0) : 63);
+      typed = [...Array.from(line, byte), 13];
       const key = asked;
       asked = null;
       key(typed.shift());

@@ -73,3 +73,43 @@ test("deciphering: a jump passes the key schedule's questions, and row B[1] is a
       assert.equal((await state(page)).screen, screen, "the settled screen stays");
     },
   ));
+
+// Text typed at a question is its answer alone: kept while the question
+// waits, the learner gone back and come forward again, and gone from the
+// box of the next question once Next has shown this one.
+test("a half-typed answer stays with its question, and the next question's box starts empty", () =>
+  withPage({ address: `#screen-9${appendixBAddress}&practice` }, async (page) => {
+    await untilRun(page, { screen: 9, question: { label: "W[4]", length: 8 }, asked: 1 });
+    await page.keyboard.type("A0FA");
+    await page.getByRole("button", { name: "Previous" }).click();
+    await untilRun(page, { screen: 8 });
+    await page.getByRole("button", { name: "Next" }).click();
+    await untilRun(page, { screen: 9, question: { label: "W[4]", length: 8 }, asked: 1 });
+    const line = page.locator("#answer-line");
+    assert.equal(await line.inputValue(), "A0FA", "the same question, still waiting");
+    await page.getByRole("button", { name: "Next" }).click();
+    await untilRun(page, { screen: 9, question: null, pauses: 9 });
+    await page.evaluate((hash) => (location.hash = hash), `#screen-13${appendixBAddress}&practice`);
+    await untilRun(page, { screen: 13, question: { label: "W[12]", length: 8 } });
+    assert.equal(await line.inputValue(), "", "W[12]'s box");
+    await answer(page, "3D80477D", true);
+    assert.equal((await row(page, 24)).slice(0, 58).trimEnd(), " W[12]: 3D80477D, right.");
+  }));
+
+// A NUL in the box (an input method or a paste can put one there) would end
+// the program's line where it stands: a line that starts with one would be
+// Enter alone, which shows the answer, and one after the digits right.
+// It is refused as another character is, and is no try.
+test("a NUL in the answer is refused as no hex digit, and is no try", () =>
+  withPage({ address: `#screen-9${appendixBAddress}&practice` }, async (page) => {
+    await untilRun(page, { screen: 9, question: { label: "W[4]", length: 8 }, asked: 1 });
+    for (const line of ["\u0000A0FAFE17", "A0FAFE17\u0000"]) {
+      const { asked } = await state(page);
+      await page.keyboard.insertText(line);
+      await page.keyboard.press("Enter");
+      await untilRun(page, { asked: asked + 1 });
+      assert.equal(await row(page, 23), " Type hex digits alone, 0-9 and A-F: '?' is not one.");
+    }
+    await answer(page, "A0FAFE17", true);
+    assert.equal((await row(page, 24)).slice(0, 58).trimEnd(), " W[4]: A0FAFE17, right.");
+  }));

@@ -122,6 +122,59 @@ export const frames = (page, count = 2) =>
     count,
   );
 
+// A phone's on-screen keyboard: while a text box has the focus, the
+// keyboard takes the foot of the window, and a tap on the box brings it up
+// again; once the focus leaves for anything else it is down. A browser
+// either makes the page shorter for it (resizes: Firefox for Android, and
+// Chrome where a page asks it to), played by a shorter window; or lays it
+// over the page (Chrome for Android, Safari), the page laid out as before
+// and only the visual viewport shorter, played by the visual viewport's
+// height less the keyboard's and its resize event, as the page sees them.
+// Headless Chromium has no keyboard of its own, nor a way to shorten the
+// visual viewport alone (its Emulation.setVisibleSize leaves the page as
+// it was). Resolves once the keyboard follows the focus as it is now, to
+// { shown(up), putAway() }.
+export async function onScreenKeyboard(page, height, { resizes }) {
+  const whole = page.viewportSize();
+  let up = false;
+  let moving = Promise.resolve();
+  const lay = (over) =>
+    page.evaluate((covered) => {
+      const seen = window.visualViewport;
+      const tall = Object.getOwnPropertyDescriptor(VisualViewport.prototype, "height").get;
+      Object.defineProperty(seen, "height", { configurable: true, get: () => tall.call(seen) - covered });
+      seen.dispatchEvent(new Event("resize"));
+    }, over);
+  const follow = (typing) => {
+    if (typing === up) return moving;
+    up = typing;
+    const size = { width: whole.width, height: whole.height - (up ? height : 0) };
+    moving = moving.then(() => (resizes ? page.setViewportSize(size) : lay(up ? height : 0)));
+    return moving;
+  };
+  await page.exposeBinding("keyboardFollows", (_source, typing) => follow(typing));
+  const typing = await page.evaluate(() => {
+    const types = (element) => element?.matches?.("input[type=text], textarea") ?? false;
+    // eslint-disable-next-line no-undef
+    document.addEventListener("focusin", (event) => keyboardFollows(types(event.target)));
+    // eslint-disable-next-line no-undef
+    document.addEventListener("focusout", (event) => keyboardFollows(types(event.relatedTarget)));
+    // eslint-disable-next-line no-undef
+    document.addEventListener("click", (event) => types(event.target) && keyboardFollows(true));
+    return types(document.activeElement);
+  });
+  await follow(typing);
+  // What is seen of the window as tall as the keyboard leaves it, up or
+  // down.
+  const shown = async (wanted) => {
+    await page.waitForFunction((tall) => window.visualViewport.height === tall, whole.height - (wanted ? height : 0));
+    await moving;
+  };
+  // Put away with the focus kept, as Android's Back does.
+  const putAway = () => follow(false);
+  return { shown, putAway };
+}
+
 // The sizes people use.
 export const viewports = [
   { name: "phone upright", width: 390, height: 844, touch: true, scale: 3 },

@@ -4,9 +4,11 @@
 // zoomed in on a laptop.
 import { describe, test } from "node:test";
 import assert from "node:assert/strict";
-import { assertFits, box, frames, viewports, withPage } from "./browser.mjs";
+import { assertFits, box, focused, frames, onScreenKeyboard, viewports, withPage } from "./browser.mjs";
+import { appendixBAddress } from "./examples.mjs";
 import { heldPage } from "./held.mjs";
-import { assertScreen, screens, shown } from "./screens.mjs";
+import { assertScreen, screens, shown, state } from "./screens.mjs";
+import { untilRun } from "./waits.mjs";
 
 const kScreens = screens.length;
 
@@ -192,3 +194,119 @@ describe("a laptop zoomed in", { concurrency: true }, () => {
       assert.deepEqual(await pastRightEdge(page), []);
     }));
 });
+
+// ---- The on-screen keyboard ----
+
+// The terminal's question row and the answer box, each against the visual
+// viewport: its top and foot from the viewport's top, and whether it is
+// seen there, the element at its middle being itself, not clipped or
+// covered.
+const questionInSight = (page) =>
+  page.evaluate(() => {
+    const seen = window.visualViewport;
+    const parts = {
+      "row 24": document.querySelectorAll("#terminal .row")[23],
+      box: document.getElementById("answer"),
+    };
+    const input = document.getElementById("answer-line");
+    return Object.entries(parts).map(([name, part]) => {
+      const r = part.getBoundingClientRect();
+      const middle = name === "box" ? input.getBoundingClientRect() : r;
+      const hit = document.elementFromPoint(middle.left + middle.width / 2, middle.top + middle.height / 2);
+      const inside = r.top >= seen.offsetTop && r.bottom <= seen.offsetTop + seen.height;
+      const [top, bottom] = [r.top - seen.offsetTop, r.bottom - seen.offsetTop];
+      return { name, seen: inside && part.contains(hit), top, bottom, of: seen.height };
+    });
+  });
+
+// The size of the terminal's text, and where its rows are.
+const terminalText = (page) =>
+  page.evaluate(() => {
+    const { left, top, width, height } = document.querySelector(".rows").getBoundingClientRect();
+    return { font: getComputedStyle(document.getElementById("terminal")).fontSize, left, top, width, height };
+  });
+
+// A phone's keyboard with its row of suggestions takes some 40 to 45 % of
+// the window upright, and half of it or more on its side; the browser
+// makes the page shorter for it, or lays it over the page.
+const keyboardTitle = "on a phone, the answer box brings up the keyboard, and the question row stays in sight";
+describe(keyboardTitle, { concurrency: true }, () => {
+  const phones = [
+    { name: "small phone upright", width: 360, height: 640, touch: true, scale: 3, keyboard: 290 },
+    { name: "small phone on its side", width: 640, height: 360, touch: true, scale: 3, keyboard: 190 },
+    { ...viewports[0], keyboard: 336 },
+    { ...viewports[1], keyboard: 200 },
+  ];
+  for (const { name, keyboard, ...viewport } of phones) {
+    for (const resizes of [true, false]) {
+      const how = resizes ? "the page made shorter" : "laid over the page";
+      test(`${name}, ${viewport.width} x ${viewport.height}, a keyboard of ${keyboard} px, ${how}`, () =>
+        withPage({ ...viewport, address: `#screen-9${appendixBAddress}&practice` }, async (page) => {
+          await untilRun(page, { screen: 9, question: { label: "W[4]", length: 8 } });
+          await frames(page, 3);
+          const before = await terminalText(page);
+          const phoneKeyboard = await onScreenKeyboard(page, keyboard, { resizes });
+          await phoneKeyboard.shown(true);
+          await frames(page, 3);
+          const sight = await questionInSight(page);
+          assert.deepEqual(
+            sight.map(({ name, seen }) => [name, seen]),
+            [["row 24", true], ["box", true]],
+            JSON.stringify(sight),
+          );
+          assert.equal((await terminalText(page)).font, before.font, "the text as large as before the keyboard");
+          // Put away, the box keeping the focus: the page as it was, and
+          // then with the keyboard again as before.
+          await phoneKeyboard.putAway();
+          await phoneKeyboard.shown(false);
+          await frames(page, 3);
+          assert.deepEqual(await terminalText(page), before);
+          assert.equal(await page.evaluate(() => window.scrollY), 0);
+          await page.locator("#answer-line").tap();
+          await phoneKeyboard.shown(true);
+          await frames(page, 3);
+          assert.deepEqual(await questionInSight(page), sight);
+          // The answer settles the question, the box goes and the keyboard
+          // with it: the page is as it was, the terminal fitted to it.
+          const { pauses } = await state(page);
+          await page.keyboard.type("A0FAFE17");
+          await page.keyboard.press("Enter");
+          await untilRun(page, { question: null, pauses: pauses + 1 });
+          await phoneKeyboard.shown(false);
+          await frames(page, 3);
+          assert.equal(await page.evaluate(() => window.scrollY), 0);
+          await assertFits(page, viewport);
+        }));
+    }
+  }
+});
+
+// With a mouse, a window made shorter while the box has the focus is no
+// keyboard: the terminal is fitted to it.
+test("a laptop's window made shorter at a question fits the terminal to it", () =>
+  withPage({ address: `#screen-9${appendixBAddress}&practice` }, async (page) => {
+    await untilRun(page, { screen: 9, question: { label: "W[4]", length: 8 } });
+    assert.equal(await focused(page), "answer-line");
+    const shorter = { width: 1366, height: 500 };
+    await page.setViewportSize(shorter);
+    await page.waitForFunction((height) => window.visualViewport.height === height, shorter.height);
+    await frames(page, 3);
+    await assertFits(page, { ...shorter, landscape: true });
+  }));
+
+// Pinch zoom makes what is seen shorter too, and narrower: no keyboard, so
+// the page is not moved under the learner's fingers.
+test("on a phone, pinch zoom at a question is no keyboard", () =>
+  withPage({ ...viewports[0], address: `#screen-9${appendixBAddress}&practice` }, async (page, context) => {
+    await untilRun(page, { screen: 9, question: { label: "W[4]", length: 8 } });
+    await frames(page, 3);
+    const before = await terminalText(page);
+    const session = await context.newCDPSession(page);
+    for (const pageScaleFactor of [2, 1]) {
+      await session.send("Emulation.setPageScaleFactor", { pageScaleFactor });
+      await page.waitForFunction((scale) => window.visualViewport.scale === scale, pageScaleFactor);
+      await frames(page, 3);
+      assert.equal(await page.evaluate(() => window.scrollY), 0, `at ${pageScaleFactor * 100} %`);
+    }
+    assert.deepEqual(await terminalText(page), before);
+  }));

@@ -1,10 +1,13 @@
 // The learner's keys and gestures: each key's move, the keys the page
-// leaves to a button, to Tab and to copying, and on a phone a tap or a
-// swipe that goes on or back but a stroke that selects is the selection's.
+// leaves to a button, to Tab and to copying, a click at a question for its
+// box but one that selects, and on a phone a tap or a swipe that goes on
+// or back but a stroke that selects is the selection's.
 import { describe, test } from "node:test";
 import assert from "node:assert/strict";
 import { box, draws, focused, phone, server, settle, withPage } from "./browser.mjs";
-import { assertScreen, golden, shown, state } from "./screens.mjs";
+import { appendixBAddress } from "./examples.mjs";
+import { assertScreen, golden, readScreen, shown, state } from "./screens.mjs";
+import { untilRun } from "./waits.mjs";
 
 // ---- Keys ----
 
@@ -86,6 +89,35 @@ describe("keys, from screen 10", { concurrency: true }, () => {
       assert.deepEqual([(await state(page)).screen, await draws(page)], [10, 1]);
     }));
 });
+
+// While a question waits, a click on the terminal gives its box the
+// keyboard; one that selects bytes (a drag, a double click) leaves them
+// selected, to be copied. Alone, not beside the keys' tests: the
+// browser's contexts share one clipboard.
+test("at a question, bytes selected with the mouse are copied, and a click then goes to the box", () =>
+  withPage({ address: `#screen-9${appendixBAddress}&practice` }, async (page, context) => {
+    await context.grantPermissions(["clipboard-read", "clipboard-write"], { origin: server.url });
+    await untilRun(page, { screen: 9, question: { label: "W[4]", length: 8 } });
+    const cells = await box(page, ".rows");
+    const rowY = (row) => cells.top + ((row + 0.5) * cells.height) / 25;
+    const column = (x) => cells.left + (x * cells.width) / 80;
+    const copied = () => page.evaluate(() => navigator.clipboard.readText());
+    // "W[4] =  W[0] xor SubByte(S(1)(W[3]))" on row 6 from column 4.
+    await page.mouse.move(column(3.2), rowY(5));
+    await page.mouse.down();
+    await page.mouse.move(column(38.8), rowY(5), { steps: 5 });
+    await page.mouse.up();
+    await page.keyboard.press("Control+C");
+    assert.equal((await readScreen(page)).rows[5].slice(3, 39), "W[4] =  W[0] xor SubByte(S(1)(W[3]))");
+    assert.equal(await copied(), "W[4] =  W[0] xor SubByte(S(1)(W[3]))");
+    // "?? = 2B  xor ??" on row 9 from column 6: the byte 2B.
+    await page.mouse.dblclick(column(10.5), rowY(8));
+    await page.keyboard.press("Control+C");
+    assert.equal(await copied(), "2B");
+    await page.mouse.click(column(60), rowY(5));
+    assert.equal(await focused(page), "answer-line");
+    assert.equal((await state(page)).question.label, "W[4]", "still asked");
+  }));
 
 // ---- Touch ----
 
