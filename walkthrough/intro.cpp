@@ -376,13 +376,13 @@ void printByteNumbers(const Difference& d) {
   }
 }
 
-// "  Compared with a plaintext 1 bit away (byte 0: 00 -> 80)." and its line
-// end; what names the block or the key.
+// "  Compared with a plaintext 1 bit away (byte 0: 00 -> 80)."; what names
+// the block or the key.
 void printCompared(const char* what, const std::uint8_t* own, const std::uint8_t* other,
                    int count) {
   const Difference d = differenceOf(own, other, count);
   if (d.bits == 0) {
-    console::printf("  Compared with the same %s: no bit differs.\n", what);
+    console::printf("  Compared with the same %s: no bit differs.", what);
     return;
   }
   console::printf("  Compared with a %s %d bit%s away (", what, d.bits, d.bits == 1 ? "" : "s");
@@ -391,7 +391,7 @@ void printCompared(const char* what, const std::uint8_t* own, const std::uint8_t
   } else {
     printByteNumbers(d);
   }
-  console::printf(").\n");
+  console::printf(").");
 }
 
 // The bytes as printDigits prints them, each marked where others differ;
