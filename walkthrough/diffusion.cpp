@@ -1,28 +1,30 @@
 #include "walkthrough/diffusion.hpp"
 
+#include <cstdio>
+
 #include "cipher/trace.hpp"
 #include "console/console.hpp"
 #include "walkthrough/screen.hpp"
 
 namespace {
 
-// Where the rows go: the name at kNameColumn, the count right-aligned to
-// end under "bits", the bar from kBarColumn, one '#' per kBitsPerMark
-// bits, 32 columns at 128.
-constexpr int kNameColumn = 4;
-constexpr int kCountColumn = 21;
-constexpr int kBarColumn = 27;
+// A row of the picture, from column 1: the state's name from column 4, its
+// count right-aligned under "bits" (columns 21 to 24), and its bar from
+// column 27, one '#' per whole kBitsPerMark bits, 32 columns at 128. Each
+// row is printed whole, so that the text of a redirected run holds it as
+// the terminal shows it.
 constexpr int kBitsPerMark = 4;
+constexpr int kBarColumns = 128 / kBitsPerMark;
 constexpr int kFirstRow = 6;
 // Half the block: a cipher whose rounds mix well leaves each bit changed
-// with even odds, so two runs end some 64 bits apart.
-constexpr int kHalf = 64;
-constexpr int kHalfColumn = kBarColumn + kHalf / kBitsPerMark - 1;
+// with even odds, so two runs end some 64 bits apart. Its mark stands in
+// the bar's column of 64 bits where the bar stops short of it.
+constexpr int kHalfMark = 64 / kBitsPerMark - 1;
 
 constexpr TextRow kHeading[] = {
-    {2, " The avalanche: bits that differ, round by round"},
-    {4, "                   bits                64             128"},
-    {5, "                                        |               |"},
+    {2, "  The avalanche: bits that differ, round by round"},
+    {4, "                    bits                64             128"},
+    {5, "                                         |               |"},
 };
 
 // Under the bars, a row apart: what they show, for a second block (with or
@@ -36,32 +38,39 @@ constexpr const char* kKeyCompared[] = {
     "  A good cipher soon reaches half of them, 64 (the mark), and stays near it.",
 };
 
-struct Row {
-  int round;
-  StateName name;
-};
-
-void drawBar(int row, int bits) {
-  const int marks = bits / kBitsPerMark;
-  console::gotoxy(kBarColumn, row);
-  for (int n = 0; n < marks; ++n) {
-    console::printf("#");
-  }
-  if (kBarColumn + marks <= kHalfColumn) {
-    console::gotoxy(kHalfColumn, row);
-    console::printf("|");
-  }
+void drawLine(int row, const char* text) {
+  console::gotoxy(1, row);
+  console::printf("%s", text);
+  console::breakTextLine();
 }
 
-void drawRow(int row, const Row& state, const Comparison& compared) {
-  const BlockMatrix* own = find(compared.ownTrace, state.round, state.name);
-  const BlockMatrix* other = find(compared.trace, state.round, state.name);
+struct Bar {
+  char text[kBarColumns + 1];
+};
+
+Bar barOf(int bits) {
+  Bar bar{};
+  const int marks = bits / kBitsPerMark;
+  for (int n = 0; n < marks; ++n) {
+    bar.text[n] = '#';
+  }
+  if (marks <= kHalfMark) {
+    for (int n = marks; n < kHalfMark; ++n) {
+      bar.text[n] = ' ';
+    }
+    bar.text[kHalfMark] = '|';
+  }
+  return bar;
+}
+
+void drawRow(int row, int round, StateName name, const Comparison& compared) {
+  const BlockMatrix* own = find(compared.ownTrace, round, name);
+  const BlockMatrix* other = find(compared.trace, round, name);
   const int bits = differingBits(*own, *other);
-  console::gotoxy(kNameColumn, row);
-  console::printf("round[%2d].%s", state.round, nameOf(state.name));
-  console::gotoxy(kCountColumn, row);
-  console::printf("%4d", bits);
-  drawBar(row, bits);
+  char line[81];
+  std::snprintf(line, sizeof line, "   round[%2d].%-7s%4d  %s", round, nameOf(name), bits,
+                barOf(bits).text);
+  drawLine(row, line);
 }
 
 }  // namespace
@@ -89,15 +98,16 @@ void showDiffusion(const Comparison& compared, KeySize size, bool deciphers) {
   const StateName start = deciphers ? StateName::IStart : StateName::Start;
   const StateName output = deciphers ? StateName::IOutput : StateName::Output;
   console::clrscr();
-  drawTextRows(kHeading);
-  for (int r = 1; r <= Nr; ++r) {
-    drawRow(kFirstRow + r - 1, {r, start}, compared);
+  for (const TextRow& heading : kHeading) {
+    drawLine(heading.row, heading.text);
   }
-  drawRow(kFirstRow + Nr, {Nr, output}, compared);
+  for (int r = 1; r <= Nr; ++r) {
+    drawRow(kFirstRow + r - 1, r, start, compared);
+  }
+  drawRow(kFirstRow + Nr, Nr, output, compared);
   const char* const* texts = compared.blockDiffers ? kBlockCompared : kKeyCompared;
   for (int n = 0; n < 2; ++n) {
-    console::gotoxy(1, kFirstRow + Nr + 2 + n);
-    console::printf("%s", texts[n]);
+    drawLine(kFirstRow + Nr + 2 + n, texts[n]);
   }
   console::waitForEnter();
 }
