@@ -8,6 +8,7 @@
 #include "cipher/encrypt.hpp"
 #include "cipher/keysize.hpp"
 #include "console/console.hpp"
+#include "walkthrough/diffusion.hpp"
 #include "walkthrough/examples.hpp"
 #include "walkthrough/screen.hpp"
 
@@ -191,6 +192,9 @@ struct ResultsTexts {
   const char* back;
 };
 
+// The label of the compared run's block, under the run's own.
+constexpr char kComparedResult[] = "  compared with  ";
+
 constexpr ResultsTexts kEncipheringResults = {
     "    Cipher Text  ", "  The decipher procces applies the inverse transformations.\n",
     rijndaelDecrypt, " Decipher Text  "};
@@ -324,23 +328,116 @@ void printSource(const Example& example, const Filler& filler) {
   filler.print(kHowToCheck);
 }
 
+// ------------------------------------------------ the compared run named
+
+// How a compared block or key differs from the run's own, in the row below
+// the value: the bits apart and the bytes that differ, the first three by
+// number (one alone with its two values), and "and more" past them.
+constexpr int kBytesNamed = 3;
+
+struct Difference {
+  int bits;
+  int bytes;
+  int first[kBytesNamed];  // the numbers of the first kBytesNamed bytes
+  std::uint8_t was;        // the first byte that differs, in the run
+  std::uint8_t becomes;    // and in the compared run
+};
+
+Difference differenceOf(const std::uint8_t* own, const std::uint8_t* other, int count) {
+  Difference d{};
+  for (int n = 0; n < count; ++n) {
+    const int bits = differingBits(own[n], other[n]);
+    if (bits == 0) {
+      continue;
+    }
+    if (d.bytes == 0) {
+      d.was = own[n];
+      d.becomes = other[n];
+    }
+    if (d.bytes < kBytesNamed) {
+      d.first[d.bytes] = n;
+    }
+    ++d.bytes;
+    d.bits += bits;
+  }
+  return d;
+}
+
+// "bytes 0 and 15", "bytes 0, 5 and 9", "bytes 0, 5, 9 and more".
+void printByteNumbers(const Difference& d) {
+  const int named = d.bytes < kBytesNamed ? d.bytes : kBytesNamed;
+  console::printf("bytes %d", d.first[0]);
+  for (int n = 1; n < named; ++n) {
+    const bool last = n == named - 1 && d.bytes <= kBytesNamed;
+    console::printf(last ? " and %d" : ", %d", d.first[n]);
+  }
+  if (d.bytes > kBytesNamed) {
+    console::printf(" and more");
+  }
+}
+
+// "  Compared with a plaintext 1 bit away (byte 0: 00 -> 80)."; what names
+// the block or the key.
+void printCompared(const char* what, const std::uint8_t* own, const std::uint8_t* other,
+                   int count) {
+  const Difference d = differenceOf(own, other, count);
+  if (d.bits == 0) {
+    console::printf("  Compared with the same %s: no bit differs.", what);
+    return;
+  }
+  console::printf("  Compared with a %s %d bit%s away (", what, d.bits, d.bits == 1 ? "" : "s");
+  if (d.bytes == 1) {
+    console::printf("byte %d: %02X -> %02X", d.first[0], d.was, d.becomes);
+  } else {
+    printByteNumbers(d);
+  }
+  console::printf(").");
+}
+
+// The bytes as printDigits prints them, each marked where others differ;
+// null others marks none.
+void printMarkedDigits(const std::uint8_t* bytes, const std::uint8_t* others, int count) {
+  if (others == nullptr) {
+    printDigits(bytes, count);
+    return;
+  }
+  for (int n = 0; n < count; ++n) {
+    printComparedDigits(bytes[n], others[n]);
+  }
+}
+
+void inByteOrder(const BlockMatrix& m, std::uint8_t (&bytes)[16]) {
+  for (int n = 0; n < 16; ++n) {
+    bytes[n] = m[n % 4][n / 4];
+  }
+}
+
 void drawPlanScreen(const Example& example) {
   console::clrscr();
   console::gotoxy(2, 2);
   const Filler filler = fillerFor(example);
   filler.print(kScreen5Plan);
-  const BlockMatrix& given = example.deciphers ? example.ciphertext : example.plaintext;
   std::uint8_t block[16];
-  for (int n = 0; n < 16; ++n) {
-    block[n] = given[n % 4][n / 4];
-  }
+  inByteOrder(example.deciphers ? example.ciphertext : example.plaintext, block);
+  std::uint8_t compared[16];
+  inByteOrder(example.compare, compared);
+  const std::uint8_t* comparedKey = example.compareKeyGiven ? example.compareKey.data() : nullptr;
+  // Each compared value is named in the blank row below the run's own.
   filler.print("  {B}  =  ");
-  printDigits(block, 16);
-  console::printf(", in hexadecimal,\n\n");
+  printMarkedDigits(block, example.compareGiven ? compared : nullptr, 16);
+  console::printf(", in hexadecimal,\n");
+  if (example.compareGiven) {
+    printCompared(example.deciphers ? "ciphertext" : "plaintext", block, compared, 16);
+  }
+  console::printf("\n");
   console::printf("      and the key  \n\n");
   console::printf("  K  =  ");
-  printDigits(example.key.data(), example.keyBytes);
-  console::printf(". \n\n");
+  printMarkedDigits(example.key.data(), comparedKey, example.keyBytes);
+  console::printf(". \n");
+  if (comparedKey != nullptr) {
+    printCompared("key", example.key.data(), comparedKey, example.keyBytes);
+  }
+  console::printf("\n");
   printSource(example, filler);
   filler.print(kScreen5Closing);
   console::waitForEnter();
@@ -358,15 +455,24 @@ void showIntroduction(const Example& example) {
 }
 
 void showResults(BlockMatrix& A, const RoundKeyArray& W, int keyBits, bool deciphers,
-                 const Practice* practice) {
+                 const Practice* practice, const Comparison* compared) {
   const ResultsTexts& texts = deciphers ? kDecipheringResults : kEncipheringResults;
   // Drawn on a window cleared in the walk's colour, in its own.
   console::clrscr();
   console::textcolor(15);
   console::printf("\n\n\n");
   console::printf("%s", texts.given);
-  printBytes(A);
-  console::printf("\n\n\n");
+  if (compared != nullptr) {
+    // The compared run's block right under the run's, byte under byte.
+    printComparedBytes(A, &compared->output);
+    console::printf("\n");
+    console::printf("%s", kComparedResult);
+    printComparedBytes(compared->output, &A);
+    console::printf("\n\n");
+  } else {
+    printBytes(A);
+    console::printf("\n\n\n");
+  }
   console::printf("%s", texts.again);
   console::printf("  \n\n");
   texts.quietly(A, keyBits, 128, W);

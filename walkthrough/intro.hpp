@@ -4,6 +4,7 @@
 #include "walkthrough/practice.hpp"
 
 #include "cipher/block.hpp"
+#include "walkthrough/compare.hpp"
 #include "walkthrough/options.hpp"
 
 // The five introduction screens; the fifth shows the example's key and the
@@ -14,7 +15,8 @@ void showIntroduction(const Example& example);
 // or when the run deciphers, the plaintext), what the other direction's
 // quiet cipher gives back with the round keys W of a keyBits-bit key, and
 // the end prompt.
-// A practice run adds its score under them; a worksheet, never answered,
-// has none.
+// A practice run adds its score under them (a worksheet, never answered,
+// has none); a compared run, its own block under the run's, each marked
+// where they differ.
 void showResults(BlockMatrix& A, const RoundKeyArray& W, int keyBits, bool deciphers,
-                 const Practice* practice = nullptr);
+                 const Practice* practice = nullptr, const Comparison* compared = nullptr);

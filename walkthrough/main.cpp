@@ -4,10 +4,12 @@
 #include <cstring>
 
 #include "cipher/block.hpp"
+#include "cipher/keysize.hpp"
 #include "console/console.hpp"
 #include "walkthrough/arguments.hpp"
 #include "walkthrough/context.hpp"
 #include "walkthrough/decrypt.hpp"
+#include "walkthrough/diffusion.hpp"
 #include "walkthrough/encrypt.hpp"
 #include "walkthrough/intro.hpp"
 #include "walkthrough/keysched.hpp"
@@ -56,7 +58,10 @@ int main(int argc, char** argv) {
   } else {
     rijndaelEncrypt(A, keyBits, 128, W, walk);
   }
-  showResults(A, W, keyBits, example.deciphers, walk.practice);
+  if (walk.compared != nullptr) {
+    showDiffusion(*walk.compared, keySizeForBits(keyBits), example.deciphers);
+  }
+  showResults(A, W, keyBits, example.deciphers, walk.practice, walk.compared);
   if (walk.practice != nullptr && practice.worksheet) {
     drawAnswers(practice);
   }

@@ -26,6 +26,10 @@ constexpr int kRoundScreens = 5;
 // The final round, without the column mixing: the substitution, the row
 // shift and the key addition.
 constexpr int kFinalRoundScreens = 3;
+// A run compared with a second one (--compare, --compare-key) shows the
+// bits that differ round by round on one more screen, after the walk and
+// before the results.
+constexpr int kDiffusionScreens = 1;
 constexpr int kResultsScreens = 1;
 
 // The key schedule: the explanation, the rule and the key's own screen,
@@ -105,9 +109,16 @@ constexpr int cipherScreens(KeySize size) {
   return kInitialKeyAdditionScreens + kRoundScreens * (rounds(size) - 1) + kFinalRoundScreens;
 }
 
-// The screens of a whole run, which pauses once on each.
-constexpr int runScreens(KeySize size) {
-  return kIntroductionScreens + keyScheduleScreens(size) + cipherScreens(size) + kResultsScreens;
+// The screens of the diffusion: one with a comparison, none without.
+constexpr int diffusionScreens(bool compared) {
+  return compared ? kDiffusionScreens : 0;
+}
+
+// The screens of a whole run, which pauses once on each; compared, a run
+// has the diffusion screen too.
+constexpr int runScreens(KeySize size, bool compared = false) {
+  return kIntroductionScreens + keyScheduleScreens(size) + cipherScreens(size) +
+         diffusionScreens(compared) + kResultsScreens;
 }
 
 // Where each part starts, numbered from 1 as the pauses are.
@@ -124,8 +135,12 @@ constexpr int firstRoundScreen(KeySize size, int r) {
 constexpr int firstFinalRoundScreen(KeySize size) {
   return firstRoundScreen(size, rounds(size));
 }
-constexpr int resultsScreen(KeySize size) {
+// A compared run's diffusion screen, right after the walk.
+constexpr int diffusionScreen(KeySize size) {
   return firstFinalRoundScreen(size) + kFinalRoundScreens;
+}
+constexpr int resultsScreen(KeySize size, bool compared = false) {
+  return diffusionScreen(size) + diffusionScreens(compared);
 }
 
 inline constexpr std::array<KeySize, 3> kKeySizes = {KeySize::Aes128, KeySize::Aes192,

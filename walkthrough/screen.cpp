@@ -23,9 +23,9 @@ void printEntry(std::uint8_t byte, bool hidden) {
   }
 }
 
-void printComparedEntry(std::uint8_t byte, std::uint8_t other) {
+void printComparedDigits(std::uint8_t byte, std::uint8_t other) {
   if (byte == other) {
-    printEntry(byte, false);
+    console::printf("%02X", byte);
     return;
   }
   const int usual = console::textattribute();
@@ -34,6 +34,10 @@ void printComparedEntry(std::uint8_t byte, std::uint8_t other) {
   console::printf("%02X", byte);
   console::textcolor(usual);
   console::textbackground(usual >> 4);
+}
+
+void printComparedEntry(std::uint8_t byte, std::uint8_t other) {
+  printComparedDigits(byte, other);
   console::printf(" ");
 }
 

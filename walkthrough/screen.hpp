@@ -48,6 +48,8 @@ void printEntry(std::uint8_t byte, bool hidden);
 // colours apart.
 constexpr int kMarkedAttribute = 0x4F;
 
+// One entry's two digits, "%02X", marked when it differs from other.
+void printComparedDigits(std::uint8_t byte, std::uint8_t other);
 // One entry as "%02X ", its two digits marked when it differs from other,
 // the same entry of the compared run; the colour is then set back.
 void printComparedEntry(std::uint8_t byte, std::uint8_t other);

@@ -4,10 +4,12 @@
 // never calls it.
 //
 // Module.tutorialPlan becomes, as JSON has it:
-//   introduction, initialKeyAddition, round, finalRound, results
-//                 the screens of each part that every key size shares;
+//   introduction, initialKeyAddition, round, finalRound, diffusion, results
+//                 the screens of each part that every key size shares
+//                 (diffusion: a compared run's, after the final round);
 //   sizes         for each key size its key's hexadecimal digits, its key
-//                 schedule's screens, its rounds and a run's screens;
+//                 schedule's screens, its rounds, a run's screens and a
+//                 compared run's (comparedScreens);
 //   examples      the published examples in order: name, key, plaintext
 //                 and ciphertext in lower-case hexadecimal;
 //   blanks        the blanks a value may hold, as [first, last] code points.
@@ -57,8 +59,10 @@ void putSizes() {
   put("\"sizes\":[");
   for (std::size_t n = 0; n < plan::kKeySizes.size(); ++n) {
     const KeySize size = plan::kKeySizes[n];
-    put("%s{\"digits\":%d,\"keySchedule\":%d,\"rounds\":%d,\"screens\":%d}", n == 0 ? "" : ",",
-        8 * keyWords(size), plan::keyScheduleScreens(size), rounds(size), plan::runScreens(size));
+    put("%s{\"digits\":%d,\"keySchedule\":%d,\"rounds\":%d,\"screens\":%d,"
+        "\"comparedScreens\":%d}",
+        n == 0 ? "" : ",", 8 * keyWords(size), plan::keyScheduleScreens(size), rounds(size),
+        plan::runScreens(size), plan::runScreens(size, true));
   }
   put("]");
 }
@@ -92,9 +96,9 @@ void putBlanks() {
 extern "C" EMSCRIPTEN_KEEPALIVE void tutorialPlan() {
   used = 0;
   put("{\"introduction\":%d,\"initialKeyAddition\":%d,\"round\":%d,\"finalRound\":%d,"
-      "\"results\":%d,",
+      "\"diffusion\":%d,\"results\":%d,",
       plan::kIntroductionScreens, plan::kInitialKeyAdditionScreens, plan::kRoundScreens,
-      plan::kFinalRoundScreens, plan::kResultsScreens);
+      plan::kFinalRoundScreens, plan::kDiffusionScreens, plan::kResultsScreens);
   putSizes();
   put(",");
   putExamples();
