@@ -79,10 +79,26 @@ const Pair kDecipheringPair = {
     {"--key", kKey, "--ciphertext", kCiphertext, "--compare", kCiphertextFirstBitFlipped},
     {"--key", kKey, "--ciphertext", kCiphertextFirstBitFlipped}};
 
+// A compared run's pauses: its own, and the diffusion screen's before the
+// results.
+int comparedPauses(const KeySize& size) {
+  return size.pauses + plan::kDiffusionScreens;
+}
+
+bool compares(const std::vector<std::string>& arguments) {
+  for (const std::string& word : arguments) {
+    if (word == "--compare" || word == "--compare-key") {
+      return true;
+    }
+  }
+  return false;
+}
+
 // The run's screens, one a pause.
 const screens::RunResult& runOf(const std::vector<std::string>& arguments, const KeySize& size) {
   const screens::RunResult& run = tutorial::runOf(arguments);
-  EXPECT_EQ(run.screens.size(), static_cast<std::size_t>(size.pauses));
+  EXPECT_EQ(run.screens.size(),
+            static_cast<std::size_t>(compares(arguments) ? comparedPauses(size) : size.pauses));
   return run;
 }
 
@@ -226,8 +242,8 @@ class ComparedRun : public ::testing::TestWithParam<Pair> {};
 TEST_P(ComparedRun, CountsOnRow24FromTheFirstNewWordToTheLastKeyAddition) {
   const Pair& pair = GetParam();
   const screens::RunResult& run = runOf(pair.compared, *pair.size);
-  ASSERT_EQ(run.screens.size(), static_cast<std::size_t>(pair.size->pauses));
-  for (int pause = 1; pause <= pair.size->pauses; ++pause) {
+  ASSERT_EQ(run.screens.size(), static_cast<std::size_t>(comparedPauses(*pair.size)));
+  for (int pause = 1; pause <= comparedPauses(*pair.size); ++pause) {
     const screens::Screen& screen = tutorial::screenAt(run, pause);
     const bool counts = pause >= firstCounted(*pair.size) && pause <= lastCounted(*pair.size);
     EXPECT_EQ(countRow(screen).find(" Compared: ") == 0, counts) << "pause " << pause;
@@ -245,7 +261,7 @@ TEST_P(ComparedRun, CountsTheGridEachStepGives) {
   const Pair& pair = GetParam();
   const screens::RunResult& run = runOf(pair.compared, *pair.size);
   const screens::RunResult& alone = runOf(pair.alone, *pair.size);
-  ASSERT_EQ(run.screens.size(), alone.screens.size());
+  ASSERT_EQ(run.screens.size(), alone.screens.size() + plan::kDiffusionScreens);
   for (int pause = pair.size->initialKeyAddition; pause <= lastCounted(*pair.size); ++pause) {
     const screens::Screen& screen = tutorial::screenAt(run, pause);
     const Result* result = resultOf(screen);
@@ -261,7 +277,7 @@ TEST_P(ComparedRun, MarksTheBytesInWhichTheComparedRunDiffers) {
   const Pair& pair = GetParam();
   const screens::RunResult& run = runOf(pair.compared, *pair.size);
   const screens::RunResult& alone = runOf(pair.alone, *pair.size);
-  ASSERT_EQ(run.screens.size(), alone.screens.size());
+  ASSERT_EQ(run.screens.size(), alone.screens.size() + plan::kDiffusionScreens);
   for (int pause = pair.size->keySchedule; pause <= lastCounted(*pair.size); ++pause) {
     EXPECT_TRUE(
         marksWhereTheyDiffer(tutorial::screenAt(run, pause), tutorial::screenAt(alone, pause)))
@@ -331,7 +347,7 @@ const std::vector<KnownCount>& c1Counts() {
 
 TEST(ComparedC1Pair, CountsTheBitsKnownForEachRoundOnTheTerminal) {
   const screens::RunResult& run = runOf(kC1Pair.compared, tutorial::kAes128);
-  ASSERT_EQ(run.screens.size(), static_cast<std::size_t>(tutorial::kAes128.pauses));
+  ASSERT_EQ(run.screens.size(), static_cast<std::size_t>(comparedPauses(tutorial::kAes128)));
   for (const KnownCount& known : c1Counts()) {
     const std::string row = countRow(tutorial::screenAt(run, known.pause));
     const std::size_t end = row.find_last_not_of(' ');
@@ -355,8 +371,8 @@ TEST(ComparedC1Pair, CountsTheBitsKnownForEachRoundInTheText) {
        from = at + tutorial::kPrompt.size()) {
     pauses.push_back(text.substr(from, at - from));
   }
-  ASSERT_EQ(pauses.size(), static_cast<std::size_t>(tutorial::kAes128.pauses - 1));
-  for (int pause = 1; pause < tutorial::kAes128.pauses; ++pause) {
+  ASSERT_EQ(pauses.size(), static_cast<std::size_t>(comparedPauses(tutorial::kAes128) - 1));
+  for (int pause = 1; pause < comparedPauses(tutorial::kAes128); ++pause) {
     const std::string& screen = pauses[static_cast<std::size_t>(pause - 1)];
     const bool counts =
         pause >= firstCounted(tutorial::kAes128) && pause <= lastCounted(tutorial::kAes128);
@@ -379,7 +395,7 @@ TEST(ComparedC1Pair, CountsTheBitsKnownForEachRoundInTheText) {
 // on; W[7] = W[3] xor W[6] differs in rows 2 and 3.
 TEST(ComparedKey, CountsTheKeySchedulesNewWords) {
   const screens::RunResult& run = runOf(kKeyPair.compared, tutorial::kAes128);
-  ASSERT_EQ(run.screens.size(), static_cast<std::size_t>(tutorial::kAes128.pauses));
+  ASSERT_EQ(run.screens.size(), static_cast<std::size_t>(comparedPauses(tutorial::kAes128)));
   const int first = firstCounted(tutorial::kAes128);
   EXPECT_EQ(countRow(tutorial::screenAt(run, first)),
             expectedCountRow("Compared: 1 of 4 bytes, 6 of 32 bits differ."));
@@ -437,13 +453,14 @@ class ComparedRound1 : public ::testing::TestWithParam<MarkedScreen> {};
 TEST_P(ComparedRound1, ShowsItsGolden) {
   const MarkedScreen& screen = GetParam();
   EXPECT_TRUE(tutorial::showsGolden(runOf(kC1Pair.compared, tutorial::kAes128),
-                                    tutorial::kAes128.pauses, screen.pause, screen.golden));
+                                    comparedPauses(tutorial::kAes128), screen.pause,
+                                    screen.golden));
 }
 
 TEST_P(ComparedRound1, MarksItsDifferingBytes) {
   const MarkedScreen& expected = GetParam();
   const screens::RunResult& run = runOf(kC1Pair.compared, tutorial::kAes128);
-  ASSERT_EQ(run.screens.size(), static_cast<std::size_t>(tutorial::kAes128.pauses));
+  ASSERT_EQ(run.screens.size(), static_cast<std::size_t>(comparedPauses(tutorial::kAes128)));
   const screens::Screen& screen = tutorial::screenAt(run, expected.pause);
   std::set<std::pair<int, int>> cells;
   for (const auto& [x, y] : expected.marked) {
