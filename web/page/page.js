@@ -51,13 +51,13 @@
   navigation.open();
 
   tutorialForm.connect({ start: navigation.start });
+  tutorialText.connect({ example: navigation.example });
   element("previous").addEventListener("click", navigation.goBack);
   next.addEventListener("click", navigation.goOn);
   element("again").addEventListener("click", navigation.startAgain);
   window.addEventListener("hashchange", navigation.follow);
   tutorialInput.connect(box, { ...navigation, answering: tutorialAnswer.take });
   tutorialFit.follow(box, turn, [turn, element("answer"), element("address-fault")]);
-  tutorialText.connect({ example: navigation.example });
 
   box.focus({ preventScroll: true });
 })();
