@@ -14,6 +14,7 @@
 #include "walkthrough/intro.hpp"
 #include "walkthrough/keysched.hpp"
 #include "walkthrough/options.hpp"
+#include "walkthrough/table.hpp"
 
 int main(int argc, char** argv) {
   argv = argumentsAsUtf8(argc, argv);  // on Windows, from its UTF-16 form
@@ -24,6 +25,10 @@ int main(int argc, char** argv) {
   const Request request = readArguments(argc, argv, example, message, sizeof message);
   if (request != Request::kRun) {
     return answerRequest(request, message);
+  }
+  // The tables alone, with nothing drawn and nothing read.
+  if (example.table) {
+    return answerTable(example);
   }
 
   // 128, 192 or 256: the key's size selects the rounds; the block is

@@ -171,7 +171,8 @@ TEST_P(RequestToAFullDisk, GivesTheWriteErrorAndStatus1) {
   EXPECT_EQ(session.transcript(), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Requests, RequestToAFullDisk, ::testing::Values("--help", "--version"),
+INSTANTIATE_TEST_SUITE_P(Requests, RequestToAFullDisk,
+                         ::testing::Values("--help", "--version", "--table"),
                          [](const auto& info) { return std::string(info.param + 2); });
 
 // The help on the terminal: plain text, nothing drawn; every option, the

@@ -253,7 +253,10 @@ const tutorialNavigation = (() => {
       return refusal;
     }
 
-    return { open, follow, start, goOn, goBack, home, startAgain };
+    // The example of the run shown, or null before the first.
+    const example = () => run?.example ?? null;
+
+    return { open, follow, start, goOn, goBack, home, startAgain, example };
   }
 
   return { create };

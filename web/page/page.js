@@ -2,10 +2,10 @@
 // as rows of text (screen.js) and fitted to the window (fit.js), and around
 // it what a page adds: going back and forth and an address for every screen
 // (navigation.js), keys and gestures (input.js), and one's own example
-// (form.js), run as the program's arguments (run.js), and the answer box of
-// a practice run (answer.js). This script wires
-// them together; each talks to the others only through what it is handed
-// here.
+// (form.js), run as the program's arguments (run.js), the answer box of a
+// practice run (answer.js), and the run as text in a panel (text.js). This
+// script wires them together; each talks to the others only through what
+// it is handed here.
 "use strict";
 
 (() => {
@@ -51,6 +51,7 @@
   navigation.open();
 
   tutorialForm.connect({ start: navigation.start });
+  tutorialText.connect({ example: navigation.example });
   element("previous").addEventListener("click", navigation.goBack);
   next.addEventListener("click", navigation.goOn);
   element("again").addEventListener("click", navigation.startAgain);

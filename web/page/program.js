@@ -12,15 +12,17 @@ const tutorialProgram = (() => {
   //                 be read at once (device_web.cpp);
   //   key()         a promise of the next key;
   //   exit(status, errors)  at its end: the exit status, and the lines
-  //                 written to standard error.
-  function start(args, { draw, key, exit }) {
+  //                 written to standard error;
+  //   print(line)   a line written to standard output, without its line
+  //                 end (the browser's console, where it is not given).
+  function start(args, { draw, key, exit, print = (text) => console.log(text) }) {
     const errors = [];
     createTutorial({
       arguments: args,
       tutorialCompiled: compiled,
       tutorialPage: { draw, key },
       onExit: (status) => exit(status, errors),
-      print: (text) => console.log(text),
+      print,
       printErr: (text) => errors.push(text),
     }).catch((error) => console.error(error));
   }
