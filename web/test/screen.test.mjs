@@ -4,7 +4,7 @@
 // changes not a thing; and the rows as a selection copies them.
 import { test } from "node:test";
 import assert from "node:assert/strict";
-import { box, server, settle, withPage } from "./browser.mjs";
+import { accessibleText, box, server, settle, withPage } from "./browser.mjs";
 import { heldPage } from "./held.mjs";
 import { assertScreen, golden, readScreen, shown, wrongColours } from "./screens.mjs";
 
@@ -62,4 +62,57 @@ test("copying several rows keeps the blank rows between them", () =>
     const copied = await page.evaluate(() => navigator.clipboard.readText());
     assert.deepEqual(copied.split("\n"), golden(10).slice(4, 11));
     assert.deepEqual(golden(10).slice(4, 11).map((row) => row === ""), [true, false, true, true, false, true, false]);
+  }));
+
+// The bytes that differ from a compared run, which the program draws
+// bright white on red (attribute 0x4F), are marked text: a mark element for
+// each run of them, whatever blanks of their own colour they hold, the
+// rest as ever.
+test("a run of cells in bright white on red is a mark in its row, drawn in those colours", () =>
+  withPage({ address: "#screen-10" }, async (page, context) => {
+    await shown(page, 10);
+    // " A = 12 34 56": 12 marked, 34 and the blank after it marked, in a
+    // row otherwise bright yellow on black.
+    const runs = [
+      [" A = ", 0x0e],
+      ["12", 0x4f],
+      [" ", 0x0e],
+      ["34 ", 0x4f],
+      ["56", 0x0e],
+    ];
+    const markup = await page.evaluate((given) => {
+      const cells = new Uint8Array(2 * 80 * 25).fill(0);
+      for (let n = 0; n < 80 * 25; ++n) cells[2 * n] = 0x20;
+      let x = 0;
+      for (const [text, attribute] of given) {
+        for (const c of text) {
+          cells[2 * x] = c.charCodeAt(0);
+          cells[2 * x + 1] = attribute;
+          ++x;
+        }
+      }
+      const shown = { cells, columns: 80, rows: 25, cursorX: 0, cursorY: 1 };
+      tutorialScreen.draw(document.getElementById("terminal"), shown);
+      return tutorialScreen.rowMarkup(cells, 80, 0);
+    }, runs);
+    assert.equal(
+      markup,
+      '<span class="f14"> A = </span><mark class="f15 b4">12</mark><span class="f14"> </span>' +
+        '<mark class="f15 b4">34 </mark><span class="f14">56</span>',
+    );
+    const { cells } = await readScreen(page);
+    const colours = cells[0].slice(0, 13).map(({ fg, bg }) => `${fg}/${bg}`);
+    assert.deepEqual(colours, [
+      ...Array(5).fill("14/0"),
+      "15/4",
+      "15/4",
+      "14/0",
+      "15/4",
+      "15/4",
+      "15/4",
+      "14/0",
+      "14/0",
+    ]);
+    const { roles } = await accessibleText(page, context, "region", "Tutorial screen");
+    assert.ok(roles.has("mark"), `the marks are told apart: ${[...roles]}`);
   }));
