@@ -46,6 +46,6 @@ set_target_properties(console_state PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJEC
 # Another, not packed either: the device as the program runs it, through the
 # console, checked from inside the console it draws on.
 add_executable(device_test ${PROJECT_SOURCE_DIR}/tests/windows/device_test.cpp)
-target_link_libraries(device_test PRIVATE console)
+target_link_libraries(device_test PRIVATE console walkthrough)
 target_link_options(device_test PRIVATE -static)
 set_target_properties(device_test PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})

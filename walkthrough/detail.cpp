@@ -5,6 +5,7 @@
 
 #include "cipher/tables.hpp"
 #include "console/console.hpp"
+#include "walkthrough/screen.hpp"
 
 namespace {
 
@@ -91,33 +92,47 @@ Label label(const char* format, int n) {
 }
 
 // Rows from row 8: the label from column 30, the word's bytes from column
-// 52.
-void drawAppendixRow(int row, const char* text, Word w, bool hidden = false) {
+// 52. Compared with another run's row, each byte is marked where it differs
+// from the same byte of its word there.
+void drawAppendixRow(int row, const char* text, Word w, const ExpansionRow* other,
+                     Word ExpansionRow::*word, bool hidden = false) {
   console::gotoxy(28, 8 + row);
-  const auto byte = [&](int shift) { return hex(static_cast<std::uint8_t>(w >> shift), hidden); };
-  console::printf("  %-22s%s %s %s %s\n", text, byte(24).text, byte(16).text, byte(8).text,
-                  byte(0).text);
+  const auto byte = [](Word v, int shift) { return static_cast<std::uint8_t>(v >> shift); };
+  if (other == nullptr || hidden) {
+    const auto shown = [&](int shift) { return hex(byte(w, shift), hidden); };
+    console::printf("  %-22s%s %s %s %s\n", text, shown(24).text, shown(16).text, shown(8).text,
+                    shown(0).text);
+    return;
+  }
+  console::printf("  %-22s", text);
+  for (int shift = 24; shift >= 0; shift -= 8) {
+    printComparedEntry(byte(w, shift), byte(other->*word, shift));
+  }
+  console::printf("\n");
 }
 
 }  // namespace
 
-void drawAppendixRows(const ExpansionRow& row, int Nk, bool hidden) {
+void drawAppendixRows(const ExpansionRow& row, int Nk, bool hidden, const ExpansionRow* other) {
   const int i = row.i;
+  const auto draw = [&](int n, const char* text, Word ExpansionRow::*word, bool asked) {
+    drawAppendixRow(n, text, row.*word, other, word, asked && hidden);
+  };
   switch (row.derivation) {
     case Derivation::RotSubRcon:
-      drawAppendixRow(0, label("temp = W[%d]", i - 1).text, row.temp);
-      drawAppendixRow(1, "After RotWord()", row.afterRotWord, hidden);
-      drawAppendixRow(2, "After SubWord()", row.afterSubWord, hidden);
-      drawAppendixRow(3, label("Rcon[%d]", i / Nk).text, row.rcon);
-      drawAppendixRow(4, "After XOR with Rcon", row.afterRconXor, hidden);
-      drawAppendixRow(5, label("w[i-Nk] = W[%d]", i - Nk).text, row.wBack);
-      drawAppendixRow(6, label("w[i] = W[%d]", i).text, row.w, hidden);
+      draw(0, label("temp = W[%d]", i - 1).text, &ExpansionRow::temp, false);
+      draw(1, "After RotWord()", &ExpansionRow::afterRotWord, true);
+      draw(2, "After SubWord()", &ExpansionRow::afterSubWord, true);
+      draw(3, label("Rcon[%d]", i / Nk).text, &ExpansionRow::rcon, false);
+      draw(4, "After XOR with Rcon", &ExpansionRow::afterRconXor, true);
+      draw(5, label("w[i-Nk] = W[%d]", i - Nk).text, &ExpansionRow::wBack, false);
+      draw(6, label("w[i] = W[%d]", i).text, &ExpansionRow::w, true);
       break;
     case Derivation::SubWordOnly:
-      drawAppendixRow(0, label("temp = W[%d]", i - 1).text, row.temp);
-      drawAppendixRow(1, "After SubWord()", row.afterSubWord, hidden);
-      drawAppendixRow(2, label("w[i-Nk] = W[%d]", i - Nk).text, row.wBack);
-      drawAppendixRow(3, label("w[i] = W[%d]", i).text, row.w, hidden);
+      draw(0, label("temp = W[%d]", i - 1).text, &ExpansionRow::temp, false);
+      draw(1, "After SubWord()", &ExpansionRow::afterSubWord, true);
+      draw(2, label("w[i-Nk] = W[%d]", i - Nk).text, &ExpansionRow::wBack, false);
+      draw(3, label("w[i] = W[%d]", i).text, &ExpansionRow::w, true);
       break;
     case Derivation::Copy:
       break;

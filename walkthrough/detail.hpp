@@ -21,5 +21,8 @@ void drawInvMixColumnDoublings(const BlockMatrix& a, bool hidden = false);
 // The key schedule: FIPS-197 Appendix A's rows for the word row derives,
 // from row 8 right of the screen's bytes, each one printf that starts with
 // blanks and ends in a line break, so that in the text to a file it stands
-// on a line of its own. Words XOR'd alone have no rows.
-void drawAppendixRows(const ExpansionRow& row, int Nk, bool hidden = false);
+// on a line of its own. Words XOR'd alone have no rows. Each byte is marked
+// where it differs from the same row of the run compared with (other, null
+// without one).
+void drawAppendixRows(const ExpansionRow& row, int Nk, bool hidden = false,
+                      const ExpansionRow* other = nullptr);

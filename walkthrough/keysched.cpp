@@ -8,6 +8,7 @@
 #include "cipher/keysize.hpp"
 #include "console/console.hpp"
 #include "walkthrough/detail.hpp"
+#include "walkthrough/difference.hpp"
 #include "walkthrough/plan.hpp"
 #include "walkthrough/practice.hpp"
 #include "walkthrough/screen.hpp"
@@ -169,26 +170,53 @@ std::uint8_t wordByte(Word w, int j) {
   return static_cast<std::uint8_t>(w >> (24 - 8 * j));
 }
 
-// Round key r, words 4r ... 4r + 3, on one line.
-void drawRoundKeyLine(int row, int r, const RoundKeyArray& W) {
+// The key schedule of the run compared with, null without one.
+const KeyExpansion* otherExpansion(const Walk& walk) {
+  return walk.compared != nullptr ? &walk.compared->expansion : nullptr;
+}
+
+// Byte j of a word as "%02X ", marked where it differs from byte j of the
+// compared run's same word (null: none); hidden, "?? ".
+void printWordByte(Word w, const Word* other, int j, bool hidden = false) {
+  if (hidden || other == nullptr) {
+    printEntry(wordByte(w, j), hidden);
+  } else {
+    printComparedEntry(wordByte(w, j), wordByte(*other, j));
+  }
+}
+
+// Round key r, words 4r ... 4r + 3, on one line, marked where it differs
+// from the compared run's K[r].
+void drawRoundKeyLine(int row, int r, const RoundKeyArray& W, const Walk& walk) {
   console::gotoxy(3, row);
   console::printf("Sub-Key K[%d", r);
   console::printf("] = ");
-  printBytes(W[r]);
+  printComparedBytes(W[r], walk.compared != nullptr ? &walk.compared->roundKeys[r] : nullptr);
 }
 
+// The three words of an XOR: the one it gives, and the two it comes from.
+struct XorWords {
+  Word result;
+  Word back;
+  Word other;
+};
+
 // A word's derivation, one byte a row from row 9: the word it gives at
-// column x, the two it comes from at column operands. Hidden, the S-box's
-// word and the result are ?? until a practice question is settled.
-void drawWordXor(int x, int operands, Word result, Word back, Word other, const char* equals,
-                 bool hidden = false) {
+// column x, the two it comes from at column operands, marked where they
+// differ from the compared run's same words (null: none). Hidden, the
+// S-box's word and the result are ?? until a practice question is settled.
+void drawWordXor(int x, int operands, const XorWords& words, const XorWords* compared,
+                 const char* equals, bool hidden = false) {
+  const auto of = [&](Word XorWords::*word) {
+    return compared != nullptr ? &(compared->*word) : nullptr;
+  };
   for (int j = 0; j < 4; ++j) {
     console::gotoxy(operands, 9 + 2 * j);
-    console::printf("%02X ", wordByte(back, j));
+    printWordByte(words.back, of(&XorWords::back), j);
     console::printf(" xor ");
-    printEntry(wordByte(other, j), hidden);
+    printWordByte(words.other, of(&XorWords::other), j, hidden);
     console::gotoxy(x, 9 + 2 * j);
-    printEntry(wordByte(result, j), hidden);
+    printWordByte(words.result, of(&XorWords::result), j, hidden);
     console::printf("%s", equals);
   }
 }
@@ -218,19 +246,20 @@ void drawRuleScreen(const Walk& /*walk*/, const Schedule& schedule) {
   console::waitForEnter();
 }
 
-void drawKeyScreen(const Walk& /*walk*/, const Schedule& schedule, const KeyExpansion& e,
+void drawKeyScreen(const Walk& walk, const Schedule& schedule, const KeyExpansion& e,
                    const RoundKeyArray& W) {
+  const KeyExpansion* other = otherExpansion(walk);
   console::clrscr();
   console::gotoxy(14, 5);
   console::printf("%s", schedule.keyTitle);
   for (int i = 0; i < keyWords(e.size); ++i) {
     for (int j = 0; j < 4; ++j) {
       console::gotoxy(10 + 4 * i, 8 + 2 * j);
-      console::printf("%02X ", wordByte(e.w[i], j));
+      printWordByte(e.w[i], other != nullptr ? &other->w[i] : nullptr, j);
     }
   }
   for (int r = 0; r < schedule.keyRoundKeys; ++r) {
-    drawRoundKeyLine(18 + 2 * r, r, W);
+    drawRoundKeyLine(18 + 2 * r, r, W, walk);
   }
   if (schedule.keyNote != nullptr) {
     console::gotoxy(3, 20);
@@ -242,7 +271,7 @@ void drawKeyScreen(const Walk& /*walk*/, const Schedule& schedule, const KeyExpa
 // The first word of a pass: the last word rotated and put through the
 // S-box, then the round constant on its first byte. The screen takes the
 // XOR with w[i-Nk] before the constant, the appendix after.
-void drawFirstWordScreen(const ExpansionRow& row, int Nk, bool hidden) {
+void drawFirstWordScreen(const ExpansionRow& row, const ExpansionRow* other, int Nk, bool hidden) {
   const int i = row.i;
   console::gotoxy(2, 2);
   console::printf("Evaluation of W[i], where i is multiple of %d, the rule is:\n", Nk);
@@ -255,7 +284,12 @@ void drawFirstWordScreen(const ExpansionRow& row, int Nk, bool hidden) {
   console::printf("] xor SubByte(S(1)(W[%d", i - 1);
   console::printf("]))");
   const Word beforeRcon = row.wBack ^ row.afterSubWord;
-  drawWordXor(6, 11, beforeRcon, row.wBack, row.afterSubWord, "=", hidden);
+  XorWords compared{};
+  if (other != nullptr) {
+    compared = {other->wBack ^ other->afterSubWord, other->wBack, other->afterSubWord};
+  }
+  const XorWords* const otherWords = other != nullptr ? &compared : nullptr;
+  drawWordXor(6, 11, {beforeRcon, row.wBack, row.afterSubWord}, otherWords, "=", hidden);
 
   console::gotoxy(4, 18);
   console::printf(" W[%d", i);
@@ -265,16 +299,16 @@ void drawFirstWordScreen(const ExpansionRow& row, int Nk, bool hidden) {
   console::printf("]");
 
   console::gotoxy(16, 20);
-  printEntry(wordByte(beforeRcon, 0), hidden);
+  printWordByte(beforeRcon, otherWords != nullptr ? &compared.result : nullptr, 0, hidden);
   console::printf(" xor %02X", wordByte(row.rcon, 0));
   console::gotoxy(9, 20);
-  printEntry(wordByte(row.w, 0), hidden);
+  printWordByte(row.w, other != nullptr ? &other->w : nullptr, 0, hidden);
   console::printf(" = ");
 }
 
 // The middle word of a pass of eight: the word before it through the
 // S-box, with neither rotation nor round constant.
-void drawSubWordScreen(const ExpansionRow& row, int Nk, bool hidden) {
+void drawSubWordScreen(const ExpansionRow& row, const ExpansionRow* other, int Nk, bool hidden) {
   const int i = row.i;
   console::gotoxy(2, 2);
   console::printf("Evaluation of W[i], where i mod %d = 4, the rule is:\n", Nk);
@@ -282,7 +316,12 @@ void drawSubWordScreen(const ExpansionRow& row, int Nk, bool hidden) {
 
   console::gotoxy(3, 6);
   console::printf(" W[%d] =  W[%d] xor SubByte(W[%d])", i, i - Nk, i - 1);
-  drawWordXor(6, 11, row.w, row.wBack, row.afterSubWord, "=", hidden);
+  XorWords compared{};
+  if (other != nullptr) {
+    compared = {other->w, other->wBack, other->afterSubWord};
+  }
+  drawWordXor(6, 11, {row.w, row.wBack, row.afterSubWord}, other != nullptr ? &compared : nullptr,
+              "=", hidden);
 
   console::gotoxy(4, 18);
   console::printf(" Here W[%d] is not shifted and no rcon[k] is added.", i - 1);
@@ -290,7 +329,8 @@ void drawSubWordScreen(const ExpansionRow& row, int Nk, bool hidden) {
 
 // Words side by side, 27 columns apart, each the one Nk places back XOR the
 // one just made.
-void drawXorWordsScreen(const KeyExpansion& e, const Schedule& schedule, int first, int count) {
+void drawXorWordsScreen(const KeyExpansion& e, const KeyExpansion* other, const Schedule& schedule,
+                        int first, int count) {
   const int Nk = keyWords(e.size);
   console::gotoxy(2, 2);
   console::printf("Evaluation of W[i], where i is not a multiple of %d, the rule is:\n",
@@ -308,7 +348,13 @@ void drawXorWordsScreen(const KeyExpansion& e, const Schedule& schedule, int fir
   }
   for (int m = 0; m < count; ++m) {
     const ExpansionRow& row = e.rows[first + m - Nk];
-    drawWordXor(5 + 27 * m, 12 + 27 * m, row.w, row.wBack, row.temp, " =");
+    XorWords compared{};
+    if (other != nullptr) {
+      const ExpansionRow& o = other->rows[first + m - Nk];
+      compared = {o.w, o.wBack, o.temp};
+    }
+    drawWordXor(5 + 27 * m, 12 + 27 * m, {row.w, row.wBack, row.temp},
+                other != nullptr ? &compared : nullptr, " =");
   }
 }
 
@@ -328,26 +374,40 @@ void drawPass(const PassScreen& pass, bool hidden) {
   const int Nk = keyWords(pass.e.size);
   const int first = pass.t + pass.screen.first;
   const ExpansionRow& row = pass.e.rows[first - Nk];
+  const KeyExpansion* other = otherExpansion(pass.walk);
+  const ExpansionRow* otherRow = other != nullptr ? &other->rows[first - Nk] : nullptr;
   console::clrscr();
   switch (pass.screen.derivation) {
     case Derivation::RotSubRcon:
-      drawFirstWordScreen(row, Nk, hidden);
+      drawFirstWordScreen(row, otherRow, Nk, hidden);
       break;
     case Derivation::SubWordOnly:
-      drawSubWordScreen(row, Nk, hidden);
+      drawSubWordScreen(row, otherRow, Nk, hidden);
       break;
     case Derivation::Copy:
-      drawXorWordsScreen(pass.e, pass.schedule, first, pass.screen.count);
+      drawXorWordsScreen(pass.e, other, pass.schedule, first, pass.screen.count);
       break;
   }
   if (pass.walk.detail) {
-    drawAppendixRows(row, Nk, hidden);
+    drawAppendixRows(row, Nk, hidden, otherRow);
   }
   for (int n = first; n < first + pass.screen.count; ++n) {
     if (n % kBlockColumns == kBlockColumns - 1) {
-      drawRoundKeyLine(20, n / kBlockColumns, pass.W);
+      drawRoundKeyLine(20, n / kBlockColumns, pass.W, pass.walk);
     }
   }
+}
+
+// The words a screen of a pass makes, against the compared run's.
+Difference newWordsDifference(const KeyExpansion& e, const KeyExpansion& other, int first,
+                              int count) {
+  Difference difference;
+  for (int n = first; n < first + count; ++n) {
+    for (int j = 0; j < 4; ++j) {
+      add(difference, wordByte(e.w[n], j), wordByte(other.w[n], j));
+    }
+  }
+  return difference;
 }
 
 void drawPassAsked(const void* context, bool hidden) {
@@ -405,6 +465,9 @@ void drawPassScreen(const Walk& walk, const KeyExpansion& e, const RoundKeyArray
     ask(*walk.practice, wordQuestion(e, row), {drawPassAsked, &pass});
   } else {
     drawPass(pass, false);
+  }
+  if (const KeyExpansion* other = otherExpansion(walk)) {
+    drawDifference(newWordsDifference(e, *other, t + screen.first, screen.count));
   }
   console::waitForEnter();
 }

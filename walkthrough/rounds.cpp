@@ -38,12 +38,25 @@ void drawFinalRoundHeader(const char* finalRound, const char* title) {
   console::printf("%s", title);
 }
 
-void drawColumnBarGrid(int x0, int y0, const BlockMatrix& m, bool hidden) {
+void drawGrid(int x0, int y0, const BlockMatrix& m, const BlockMatrix* other, bool hidden) {
+  if (hidden) {
+    drawMatrixGrid(x0, y0, m, true);
+  } else {
+    drawComparedGrid(x0, y0, m, other);
+  }
+}
+
+void drawColumnBarGrid(int x0, int y0, const BlockMatrix& m, bool hidden,
+                       const BlockMatrix* other) {
   for (int i = 0; i < 4; ++i) {
     for (int j = 0; j < 4; ++j) {
       console::gotoxy(x0 + 5 * i, y0 + 2 * j);
       console::printf("| ");
-      printEntry(m[j][i], hidden);
+      if (hidden || other == nullptr) {
+        printEntry(m[j][i], hidden);
+      } else {
+        printComparedEntry(m[j][i], (*other)[j][i]);
+      }
       console::printf("|");
       if (j != 3) {
         console::gotoxy(x0 + 5 * i, y0 + 2 * j + 1);
@@ -63,33 +76,33 @@ void drawRowRules(int x) {
 }
 
 void drawKeyAddition(const BlockMatrix& before, const BlockMatrix& k, const BlockMatrix& after,
-                     bool resultHidden) {
-  drawMatrixGrid(10, 5, before);
+                     bool resultHidden, const OtherKeyAddition& other) {
+  drawGrid(10, 5, before, other.before);
   console::printf("\n\n");
   console::gotoxy(28, 8);
   console::printf("XOR");
-  drawMatrixGrid(35, 5, k);
+  drawGrid(35, 5, k, other.key);
   console::gotoxy(52, 8);
   console::printf("=");
-  drawMatrixGrid(56, 5, after, resultHidden);
+  drawGrid(56, 5, after, other.after, resultHidden);
 }
 
 void drawInitialKeyAddition(const BlockMatrix& before, const BlockMatrix& k, int n,
-                            const BlockMatrix& after) {
+                            const BlockMatrix& after, const OtherKeyAddition& other) {
   console::gotoxy(14, 5);
   console::printf("B[j,i]");
-  drawMatrixGrid(10, 8, before);
+  drawGrid(10, 8, before, other.before);
   console::printf("\n\n");
   console::gotoxy(28, 11);
   console::printf("XOR");
   console::gotoxy(38, 5);
   console::printf("K[%d][j,i]", n);
-  drawMatrixGrid(35, 8, k);
+  drawGrid(35, 8, k, other.key);
   console::gotoxy(52, 11);
   console::printf("=");
   console::gotoxy(60, 5);
   console::printf("B[j,i]");
-  drawMatrixGrid(56, 8, after);
+  drawGrid(56, 8, after, other.after);
 }
 
 void drawBitEquation(char out, const BitMatrix& M, const BitVector& in, std::uint8_t constant) {

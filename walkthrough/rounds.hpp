@@ -17,24 +17,38 @@ void drawRoundHeader(int r, const char* title);
 // blank.
 void drawFinalRoundHeader(const char* finalRound, const char* title);
 
+// The usual grid of a matrix, each entry marked where it differs from the
+// same entry of other (null: none); hidden, every entry "?? ".
+void drawGrid(int x0, int y0, const BlockMatrix& m, const BlockMatrix* other, bool hidden = false);
+
 // Each column as a strip between bars, so that the column mixing reads as
-// an operation on columns. Neighbouring strips share a bar.
-void drawColumnBarGrid(int x0, int y0, const BlockMatrix& m, bool hidden = false);
+// an operation on columns. Neighbouring strips share a bar. Entries are
+// marked as drawGrid marks them.
+void drawColumnBarGrid(int x0, int y0, const BlockMatrix& m, bool hidden = false,
+                       const BlockMatrix* other = nullptr);
 
 // Lines between the rows of a grid at (x, 5), so that the row shift reads
 // as an operation on rows.
 void drawRowRules(int x);
 
+// The three grids of a key addition in the run compared with, each null
+// without one.
+struct OtherKeyAddition {
+  const BlockMatrix* before = nullptr;
+  const BlockMatrix* key = nullptr;
+  const BlockMatrix* after = nullptr;
+};
+
 // The state on the left, the round key in the middle, their sum on the
-// right.
+// right, each marked where it differs from the other's.
 void drawKeyAddition(const BlockMatrix& before, const BlockMatrix& k, const BlockMatrix& after,
-                     bool resultHidden = false);
+                     bool resultHidden = false, const OtherKeyAddition& other = {});
 
 // The initial round's key addition, under the labels of its three grids:
 // the block, the round key K[n] and their sum, the grids lower than a
 // round's so that the labels fit above them.
 void drawInitialKeyAddition(const BlockMatrix& before, const BlockMatrix& k, int n,
-                            const BlockMatrix& after);
+                            const BlockMatrix& after, const OtherKeyAddition& other = {});
 
 // The equation out = M in + constant for one byte, a line per bit from
 // (1, 5): the output bit's name (out0 ... out7), M's row, the input bit and

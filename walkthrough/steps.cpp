@@ -8,6 +8,7 @@
 #include "cipher/tables.hpp"
 #include "console/console.hpp"
 #include "walkthrough/detail.hpp"
+#include "walkthrough/difference.hpp"
 #include "walkthrough/practice.hpp"
 #include "walkthrough/rounds.hpp"
 #include "walkthrough/screen.hpp"
@@ -399,6 +400,15 @@ void drawAsked(const void* context, bool hidden) {
   asked.draw(asked.walk, asked.step, hidden);
 }
 
+// The pause that ends every screen of a step; compared with another run,
+// the state the step ends with is counted against that run's first.
+void endStep(const Step& step) {
+  if (step.otherAfter != nullptr) {
+    drawDifference(differenceOf(step.after, *step.otherAfter));
+  }
+  console::waitForEnter();
+}
+
 // Draws the screen, asking its question first in a practice run, and
 // pauses.
 void present(const Walk& walk, const Step& step, Draw draw,
@@ -409,7 +419,7 @@ void present(const Walk& walk, const Step& step, Draw draw,
   } else {
     draw(walk, step, false);
   }
-  console::waitForEnter();
+  endStep(step);
 }
 
 std::uint32_t word(std::uint8_t b0, std::uint8_t b1, std::uint8_t b2, std::uint8_t b3) {
@@ -569,14 +579,14 @@ void drawShiftRowScreen(const Walk& /*walk*/, const Step& step, bool hidden) {
   const bool ruled = !isFinal(step);
   console::clrscr();
   drawHeader(step, texts.title);
-  drawMatrixGrid(10, 5, step.before);
+  drawGrid(10, 5, step.before, step.otherBefore);
   console::printf("\n\n");
   if (ruled) {
     drawRowRules(10);
   }
   console::gotoxy(28, 8);
   console::printf("%s", texts.result);
-  drawMatrixGrid(45, 5, step.after, hidden);
+  drawGrid(45, 5, step.after, step.otherAfter, hidden);
   if (ruled) {
     drawRowRules(45);
   }
@@ -602,7 +612,7 @@ void drawAffineMapScreen(const Walk& /*walk*/, const Step& step, bool hidden) {
   }
   console::gotoxy(30, 8);
   console::printf("%s", texts.result);
-  drawMatrixGrid(48, 5, step.after, hidden);
+  drawGrid(48, 5, step.after, step.otherAfter, hidden);
   drawRows(texts.rows, step);
 }
 
@@ -611,7 +621,7 @@ void drawMixColumnScreen(const Walk& walk, const Step& step, bool hidden) {
   const bool enciphers = step.direction == Direction::Enciphering;
   console::clrscr();
   drawHeader(step, texts.title);
-  drawColumnBarGrid(10, 5, step.before);
+  drawColumnBarGrid(10, 5, step.before, false, step.otherBefore);
   console::printf("\n\n");
   if (texts.worksEntry) {
     drawWorkedEntryTerms(texts.coefficients, step.before, hidden);
@@ -623,7 +633,7 @@ void drawMixColumnScreen(const Walk& walk, const Step& step, bool hidden) {
   }
   console::gotoxy(32, 8);
   console::printf("%s", texts.result);
-  drawColumnBarGrid(48, 5, step.after, hidden);
+  drawColumnBarGrid(48, 5, step.after, hidden, step.otherAfter);
   if (texts.worksEntry) {
     drawWorkedEntrySum(step.after, hidden);
   }
@@ -639,7 +649,8 @@ void drawKeyAdditionScreen(const Walk& /*walk*/, const Step& step, bool hidden) 
     console::gotoxy(38, 3);
     console::printf("K[%d][j,i]", keyNumber(step));
   }
-  drawKeyAddition(step.before, step.key, step.after, hidden);
+  drawKeyAddition(step.before, step.key, step.after, hidden,
+                  {step.otherBefore, step.otherKey, step.otherAfter});
   if (final) {
     console::gotoxy(3, 20);
     console::printf("%s", texts.finalResult);
@@ -647,7 +658,11 @@ void drawKeyAdditionScreen(const Walk& /*walk*/, const Step& step, bool hidden) 
     console::gotoxy(6, 22);
     console::printf(texts.roundResult, step.round);
   }
-  printBytes(step.after, hidden);
+  if (hidden) {
+    printBytes(step.after, true);
+  } else {
+    printComparedBytes(step.after, step.otherAfter);
+  }
   if (!final) {
     drawRows(texts.round, step);
   } else if (step.size == KeySize::Aes128) {
@@ -668,9 +683,10 @@ void showInitialKeyAddition(const Walk& /*walk*/, const Step& step) {
   console::clrscr();
   console::printf("%s", texts.heading);
   console::printf("                     Initial round        KEY-ADDITION \n");
-  drawInitialKeyAddition(step.before, step.key, keyNumber(step), step.after);
+  drawInitialKeyAddition(step.before, step.key, keyNumber(step), step.after,
+                         {step.otherBefore, step.otherKey, step.otherAfter});
   drawRows(texts.rows, step);
-  console::waitForEnter();
+  endStep(step);
 }
 
 void showShiftRow(const Walk& walk, const Step& step) {
@@ -684,11 +700,11 @@ void showMultiplicativeInverse(const Walk& /*walk*/, const Step& step) {
   drawHeader(step, texts.title);
   console::gotoxy(28, 8);
   console::printf("a[j,i]^-1   =");
-  drawMatrixGrid(10, 5, step.before);
+  drawGrid(10, 5, step.before, step.otherBefore);
   console::printf("\n\n");
   drawRows(texts.rows, step);
-  drawMatrixGrid(45, 5, step.after);
-  console::waitForEnter();
+  drawGrid(45, 5, step.after, step.otherAfter);
+  endStep(step);
 }
 
 void showAffineMap(const Walk& walk, const Step& step) {
@@ -707,11 +723,11 @@ void showWholeSubstitution(const Walk& /*walk*/, const Step& step) {
   const WholeTexts& texts = kWhole[index(step.direction)];
   console::clrscr();
   drawHeader(step, texts.title);
-  drawMatrixGrid(10, 5, step.before);
+  drawGrid(10, 5, step.before, step.otherBefore);
   console::printf("\n\n");
   console::gotoxy(28, 8);
   console::printf("%s", texts.result);
-  drawMatrixGrid(45, 5, step.after);
+  drawGrid(45, 5, step.after, step.otherAfter);
   drawRows(texts.rows, step);
-  console::waitForEnter();
+  endStep(step);
 }

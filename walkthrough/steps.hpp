@@ -20,6 +20,11 @@ struct Step {
   const BlockMatrix& before;
   const BlockMatrix& after;
   const BlockMatrix& key;  // the round key a key addition adds; otherwise not read
+  // The same three in the run compared with (--compare, --compare-key),
+  // which every grid marks its differences from; null without one.
+  const BlockMatrix* otherBefore = nullptr;
+  const BlockMatrix* otherAfter = nullptr;
+  const BlockMatrix* otherKey = nullptr;
 };
 
 // The cipher's initial round, or the inverse cipher's, with the last round

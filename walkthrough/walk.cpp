@@ -96,12 +96,31 @@ BlockMatrix apply(Kind kind, Direction direction, const BlockMatrix& a, const Bl
   return out;
 }
 
+// The state of the run compared with, carried through the same steps on
+// its own round keys; null without one.
+struct Other {
+  BlockMatrix* state;
+  const RoundKeyArray* roundKeys;
+};
+
 // Every step a screen sees goes through here.
 void walkStep(const Walk& walk, Kind kind, Direction direction, KeySize size, int round,
-              BlockMatrix& a, const BlockMatrix& key) {
+              BlockMatrix& a, const BlockMatrix& key, Other other, int keyNumber) {
   const BlockMatrix after = apply(kind, direction, a, key);
-  kScreens[static_cast<int>(kind)](walk, {direction, size, round, a, after, key});
+  Step step{direction, size, round, a, after, key};
+  BlockMatrix otherAfter{};
+  if (other.state != nullptr) {
+    const BlockMatrix& otherKey = (*other.roundKeys)[keyNumber];
+    otherAfter = apply(kind, direction, *other.state, otherKey);
+    step.otherBefore = other.state;
+    step.otherAfter = &otherAfter;
+    step.otherKey = &otherKey;
+  }
+  kScreens[static_cast<int>(kind)](walk, step);
   a = after;
+  if (other.state != nullptr) {
+    *other.state = otherAfter;
+  }
 }
 
 }  // namespace
@@ -111,15 +130,24 @@ void walkRounds(const Walk& walk, Direction direction, KeySize size, BlockMatrix
   const int Nr = rounds(size);
   const int d = direction == Direction::Enciphering ? 0 : 1;
   // K[r] in round r enciphering, K[Nr - r] deciphering.
-  const auto key = [&](int round) -> const BlockMatrix& { return rk[d == 0 ? round : Nr - round]; };
+  const auto keyNumber = [&](int round) { return d == 0 ? round : Nr - round; };
+  BlockMatrix b{};
+  Other other{nullptr, nullptr};
+  if (walk.compared != nullptr) {
+    b = walk.compared->input;
+    other = {&b, &walk.compared->roundKeys};
+  }
+  const auto step = [&](Kind kind, int round) {
+    walkStep(walk, kind, direction, size, round, a, rk[keyNumber(round)], other, keyNumber(round));
+  };
 
-  walkStep(walk, Kind::kInitialKeyAddition, direction, size, 0, a, key(0));
+  step(Kind::kInitialKeyAddition, 0);
   for (int r = 1; r < Nr; ++r) {
     for (const Kind kind : kRound[d]) {
-      walkStep(walk, kind, direction, size, r, a, key(r));
+      step(kind, r);
     }
   }
   for (const Kind kind : kFinalRound[d]) {
-    walkStep(walk, kind, direction, size, Nr, a, key(Nr));
+    step(kind, Nr);
   }
 }

@@ -8,6 +8,9 @@
 //   echo    a character typed at a pause is echoed in the screen's colour
 //   ctrlc   which outcomes of a console read are Ctrl+C's, not the end of
 //           the input
+//   marked  an entry marked where it differs from a compared run is bright
+//           white on red in the screen buffer, and the blank after it is
+//           back in the screen's colour
 //
 // It writes to FILE what differs from what the check expects, a line each,
 // then "done". A helper of the tests under wine (wine_test.cpp); the keys
@@ -20,6 +23,7 @@
 
 #include "console/console.hpp"
 #include "console/device_windows.hpp"
+#include "walkthrough/screen.hpp"
 
 namespace {
 
@@ -218,11 +222,40 @@ void checkEcho() {
   }
 }
 
+// Two entries of a grid in yellow, the first differing from the compared
+// run's, the second not, as a walk's screen draws them.
+void checkMarked() {
+  constexpr WORD kYellow = FOREGROUND_RED | FOREGROUND_GREEN | FOREGROUND_INTENSITY;
+  console::attachStandardStreams();
+  console::textcolor(14);
+  console::clrscr();
+  console::gotoxy(10, 5);
+  printComparedEntry(0x83, 0x00);
+  printComparedEntry(0x1D, 0x1D);
+  console::flush();
+
+  const int top = bufferInfo().srWindow.Top;
+  WORD attributes[6] = {};
+  const std::string entries = cells(9, top + 4, 6, attributes);
+  if (entries != "83 1D ") {
+    differs("row 5 from column 10: \"" + entries + "\"");
+  }
+  const WORD expected[6] = {kMarkedAttribute, kMarkedAttribute, kYellow, kYellow, kYellow, kYellow};
+  for (int n = 0; n < 6; ++n) {
+    if (attributes[n] != expected[n]) {
+      char line[64];
+      std::snprintf(line, sizeof line, "column %d in 0x%02x, not 0x%02x", 10 + n, attributes[n],
+                    expected[n]);
+      differs(line);
+    }
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc != 3) {
-    std::fprintf(stderr, "usage: device_test FILE errors|tall|echo|ctrlc\n");
+    std::fprintf(stderr, "usage: device_test FILE errors|tall|echo|ctrlc|marked\n");
     return 2;
   }
   out = std::fopen(argv[1], "wb");
@@ -238,6 +271,8 @@ int main(int argc, char** argv) {
     checkEcho();
   } else if (check == "ctrlc") {
     checkControlC();
+  } else if (check == "marked") {
+    checkMarked();
   } else {
     differs("no check " + check);
   }

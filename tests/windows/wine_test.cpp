@@ -476,7 +476,9 @@ INSTANTIATE_TEST_SUITE_P(Windows, Device,
                              DeviceCase{"DrawsInTheVisibleWindowOfATallBuffer", "tall"},
                              DeviceCase{"EchoesATypedCharacterInTheScreensColour", "echo"},
                              // A read cut off by Ctrl+C ends the program as Ctrl+C does.
-                             DeviceCase{"TellsAReadCutOffByCtrlCFromTheEndOfInput", "ctrlc"}),
+                             DeviceCase{"TellsAReadCutOffByCtrlCFromTheEndOfInput", "ctrlc"},
+                             // A byte that differs from the compared run's, in the buffer.
+                             DeviceCase{"DrawsAMarkedEntryBrightWhiteOnRed", "marked"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // ------------------------------------------------- the command line
