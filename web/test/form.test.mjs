@@ -509,6 +509,8 @@ const oneBitAway = (page) => comparedWith(page).getByRole("button", { name: "One
 const start = (page) => form(page).getByRole("button", { name: "Start" });
 const c1Plaintext = "00112233 44556677 8899aabb ccddeeff";
 const c1Flipped = "80112233 44556677 8899aabb ccddeeff";
+const [, c3Key] = publishedExamples[4];
+const c3KeyFlipped = `${c3Key.slice(0, -2)}1e`;
 
 describe("One bit away fills the compared block's box, labelled for the direction, with the first bit flipped", { concurrency: true }, () => {
   // [direction, the block typed, the compared block's box then]
@@ -531,6 +533,27 @@ describe("One bit away fills the compared block's box, labelled for the directio
         await page.waitForFunction((value) => document.getElementById("compare").value === value, flipped);
         assert.equal(await compared.getAttribute("id"), "compare", `the compared box is labelled ${block}`);
         assert.deepEqual([(await state(page)).arguments, (await state(page)).screen], [[], 10], "it starts nothing");
+      }));
+  }
+});
+
+describe("the compared boxes show a whole block and a whole AES-256 key", { concurrency: true }, () => {
+  for (const viewport of everyday) {
+    test(viewport.name, () =>
+      withPage({ ...viewport, address: "#screen-10" }, async (page) => {
+        await shown(page, 10);
+        await comparedBox(page, "Plaintext").fill(c1Flipped);
+        await comparedBox(page, "Key").fill(c3Key);
+        const hidden = await page.evaluate(() =>
+          ["compare", "compare-key"].map((id) => {
+            const field = document.getElementById(id);
+            return [id, field.scrollWidth - field.clientWidth, field.scrollHeight - field.clientHeight];
+          }),
+        );
+        assert.deepEqual(hidden, [
+          ["compare", 0, 0],
+          ["compare-key", 0, 0],
+        ]);
       }));
   }
 });
@@ -602,8 +625,6 @@ describe("a compared value the program refuses is said beside its box, and the t
 
 // A compared key is judged beside the key, whose size it must have; what
 // is wrong with the key itself is said beside the key's box alone.
-const [, c3Key] = publishedExamples[4];
-const c3KeyFlipped = `${c3Key.slice(0, -2)}1e`;
 describe("a compared key is judged beside the key", { concurrency: true }, () => {
   // [what, key, plaintext, compared key, what is said beside key,
   // plaintext and compared key]
