@@ -684,6 +684,18 @@ describe("a compared key is judged beside the key", { concurrency: true }, () =>
     }));
 });
 
+test("axe finds nothing with the compared boxes' messages", () =>
+  withPage({ address: "#screen-10" }, async (page) => {
+    await shown(page, 10);
+    await comparedBox(page, "Plaintext").fill("0g");
+    await comparedBox(page, "Key").fill("00");
+    await start(page).click();
+    await page.waitForFunction(() =>
+      ["compare", "compare-key"].every((id) => document.getElementById(`${id}-message`).textContent !== ""),
+    );
+    assert.deepEqual(await axeViolations(page), []);
+  }));
+
 test("practice with a comparison is refused beside the compared box, from Start and from the checkbox", () =>
   withPage({ address: "#screen-10" }, async (page) => {
     await shown(page, 10);
