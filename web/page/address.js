@@ -5,10 +5,13 @@
 //   #screen-31&key=HEX&ciphertext=HEX      screen 31 of a block deciphered
 //   #screen-31&detail                      ... with more working shown
 //   #screen-31&detail&practice             ... each step worked out first
+//   #screen-31&compare=HEX                 ... each screen compared with a
+//                                          second block's run
+//   #screen-31&compare-key=HEX             ... or a second key's
 // An address is fields parted by "&", read in any order, each at most
 // once; the page writes them in the order of its table: the screen, the
-// example's values, then the flags. A field left out is the screen 1, the
-// value not given, or the flag not set.
+// example's values, the flags, then what it is compared with. A field left
+// out is the screen 1, the value not given, or the flag not set.
 // An example is a key and a plaintext or a ciphertext as the program's
 // arguments take them (null: not given, the published bytes); one with a
 // ciphertext deciphers. In an address they are written without the blanks
@@ -17,7 +20,11 @@
 // bare address is the published example enciphered. An example run with
 // more working (the program's --detail) has the flag detail, and one that
 // asks the learner to work each step out first (--practice) the flag
-// practice.
+// practice. An example may also name a second block of its direction
+// (compare, the program's --compare) and a second key (compareKey,
+// --compare-key), each null when not given, whose run every screen marks
+// its bytes against; a run takes practice or a comparison, not both, since
+// both need the screens' last row.
 "use strict";
 
 const tutorialAddress = (() => {
@@ -39,19 +46,25 @@ const tutorialAddress = (() => {
     ciphertext: null,
     detail,
     practice,
+    compare: null,
+    compareKey: null,
   });
   const deciphers = (example) => example.ciphertext !== null;
+  const compares = (example) => example.compare !== null || example.compareKey !== null;
+  // What a run is compared with, as the address writes it, or null.
+  const compared = (example, property) => (example[property] === null ? null : compact(example[property]));
   const isPublished = (example) =>
     !deciphers(example) &&
     ["key", "plaintext"].every((name) => example[name] === null || compact(example[name]) === kDefaults[name]);
   const valueOf = (example, name) => compact(example[name] ?? kDefaults[name]);
   // The same run: the same direction, the same bytes, more working or not,
-  // practice or not.
+  // practice or not, compared with the same or with nothing.
   const same = (a, b) =>
     deciphers(a) === deciphers(b) &&
     a.detail === b.detail &&
     a.practice === b.practice &&
-    ["key", deciphers(a) ? "ciphertext" : "plaintext"].every((name) => valueOf(a, name) === valueOf(b, name));
+    ["key", deciphers(a) ? "ciphertext" : "plaintext"].every((name) => valueOf(a, name) === valueOf(b, name)) &&
+    ["compare", "compareKey"].every((property) => compared(a, property) === compared(b, property));
 
   // The value of a field an example writes: its bytes, or null where the
   // address leaves it out. A deciphering run names key and ciphertext
@@ -65,9 +78,9 @@ const tutorialAddress = (() => {
 
   // Every field an address may have, in the order the page writes them.
   // A screen is "screen-N", a value "name=VALUE" (percent-encoded), a flag
-  // its name alone. read(text) gives what the field holds, or undefined
-  // where its text cannot be; write(place) what the page writes, or null
-  // for a field left out.
+  // its name alone; property is what an example calls it. read(text) gives
+  // what the field holds, or undefined where its text cannot be;
+  // write(place) what the page writes, or null for a field left out.
   const kFields = [
     {
       name: "screen",
@@ -77,15 +90,27 @@ const tutorialAddress = (() => {
     },
     ...["key", "plaintext", "ciphertext"].map((name) => ({
       name,
+      property: name,
       kind: "value",
       read: decoded,
       write: ({ example }) => ownValue(name, example),
     })),
     ...["detail", "practice"].map((name) => ({
       name,
+      property: name,
       kind: "flag",
       read: () => true,
       write: ({ example }) => example[name] || null,
+    })),
+    ...[
+      ["compare", "compare"],
+      ["compare-key", "compareKey"],
+    ].map(([name, property]) => ({
+      name,
+      property,
+      kind: "value",
+      read: decoded,
+      write: ({ example }) => compared(example, property),
     })),
   ];
 
@@ -139,12 +164,16 @@ const tutorialAddress = (() => {
     }
     const screen = given.screen ?? 1;
     const example = published();
-    for (const { name, kind } of kFields) {
-      if (kind === "value") example[name] = given[name] ?? null;
-      if (kind === "flag") example[name] = given[name] ?? false;
+    for (const { name, property, kind } of kFields) {
+      if (kind === "value") example[property] = given[name] ?? null;
+      if (kind === "flag") example[property] = given[name] ?? false;
     }
     if (fault === null && example.plaintext !== null && example.ciphertext !== null) {
       fault = "This address names both a plaintext and a ciphertext, and an example has only one of them.";
+    }
+    if (fault === null && example.practice && compares(example)) {
+      const what = example.compare !== null ? "a compared block" : "a compared key";
+      fault = `This address names both practice and ${what}, and a run takes only one of them.`;
     }
     return fault === null ? { screen, example, fault } : { screen, example: published(), fault };
   }
@@ -162,5 +191,5 @@ const tutorialAddress = (() => {
     return `#${fields.join("&")}`;
   }
 
-  return { read, write, compact, published, deciphers, isPublished, same };
+  return { read, write, compact, published, deciphers, compares, isPublished, same };
 })();

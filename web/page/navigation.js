@@ -21,6 +21,10 @@ const tutorialNavigation = (() => {
   const endOf = (run) => run.screens + 1;
   const partOf = (run, screen) => run.parts.findLast((part) => part.first <= screen);
 
+  // The values of an example as the page's notes name them, by the
+  // program's options.
+  const kValueNames = { compare: "compared block", "compare-key": "compared key" };
+
   // What the page says of a screen past the last of a run of so many.
   const pastLast = (screen, screens) =>
     screen > screens ? `This address names screen ${screen}, and this run's last is ${screens}.` : null;
@@ -199,7 +203,7 @@ const tutorialNavigation = (() => {
     async function open() {
       const { screen, example, fault } = tutorialAddress.read(location.hash);
       let why = fault;
-      if (why === null && !tutorialAddress.isPublished(example)) {
+      if (why === null && (!tutorialAddress.isPublished(example) || tutorialAddress.compares(example))) {
         const past = pastLast(screen, tutorialParts.forExample(example).screens);
         const refusal = await launch(example, screen, past === null ? "replace" : "keep");
         if (refusal === null) {
@@ -210,7 +214,7 @@ const tutorialNavigation = (() => {
         why =
           name === null
             ? `The example in this address cannot be run (${refusal}).`
-            : `The ${name} in this address cannot be used: ${text}.`;
+            : `The ${kValueNames[name] ?? name} in this address cannot be used: ${text}.`;
       }
       const own = tutorialAddress.published(example.detail, example.practice);
       const past = pastLast(screen, tutorialParts.forExample(own).screens);

@@ -27,15 +27,16 @@ const tutorialProgram = (() => {
     }).catch((error) => console.error(error));
   }
 
-  // What the program says of the value of one option, given alone: null
-  // when it takes it, or the line it writes to standard error when it
-  // refuses it. A refusal is exit status 2 with nothing written to the
-  // terminal; a value the program takes starts the tutorial, which is left
-  // at its first write.
-  function check(option, value) {
+  // What the program says of the value of one option, given alone or
+  // after it the arguments it is judged with (a compared key beside its
+  // key): null when it takes them, or the line it writes to standard error
+  // when it refuses them. A refusal is exit status 2 with nothing written
+  // to the terminal; values the program takes start the tutorial, which is
+  // left at its first write.
+  function check(option, value, beside = []) {
     return new Promise((resolve) => {
       let written = false;
-      start([option, value], {
+      start([option, value, ...beside], {
         draw: () => {
           written = true;
           resolve(null);
@@ -49,22 +50,34 @@ const tutorialProgram = (() => {
   // A line of the program's refusal as the page says it beside what it
   // refuses: without the program's name and the option, which the box or
   // the page's own words name. { name, text }: the value's name (key,
-  // plaintext or ciphertext) and the rest of the line word for word, or a
-  // null name and the whole line where it names none.
+  // plaintext, ciphertext, compare or compare-key) and the rest of the line
+  // word for word, or a null name and the whole line where it names none.
   function fault(line) {
-    const [, name, text] = /^aes-tutorial: --(key|plaintext|ciphertext): (.*)$/s.exec(line) ?? [];
+    const [, name, text] =
+      /^aes-tutorial: --(key|plaintext|ciphertext|compare-key|compare): (.*)$/s.exec(line) ?? [];
     return name === undefined ? { name: null, text: line } : { name, text };
   }
 
   // The arguments for an example (a key and a plaintext or a ciphertext,
-  // each null when not given, more working or not, practice or not): each
-  // value given, as it is, then --detail, then --practice.
+  // each null when not given, more working or not, practice or not, a
+  // second block and a second key to compare with, each null when not
+  // given): each value given, as it is, then --detail, then --practice,
+  // then what the run is compared with, so that the program's word on
+  // practice with a comparison names the comparison.
+  const valueArguments = (example, names) =>
+    names.flatMap(([option, property]) => (example[property] === null ? [] : [`--${option}`, example[property]]));
   const argumentsOf = (example) => [
-    ...["key", "plaintext", "ciphertext"].flatMap((name) =>
-      example[name] === null ? [] : [`--${name}`, example[name]],
-    ),
+    ...valueArguments(example, [
+      ["key", "key"],
+      ["plaintext", "plaintext"],
+      ["ciphertext", "ciphertext"],
+    ]),
     ...(example.detail ? ["--detail"] : []),
     ...(example.practice ? ["--practice"] : []),
+    ...valueArguments(example, [
+      ["compare", "compare"],
+      ["compare-key", "compareKey"],
+    ]),
   ];
 
   return { start, check, fault, argumentsOf };

@@ -5,7 +5,9 @@
 // the cursor where the program left it. The font's size is fit.js's.
 //
 // The rows are the text a screen reader reads and a selection copies: the
-// characters as shown, blanks at a row's end left out. The markup of a row
+// characters as shown, blanks at a row's end left out. The bytes that
+// differ from a compared run, which the program draws bright white on red,
+// are marked text, which a screen reader tells apart. The markup of a row
 // is made by one function, which the site's build also uses for the first
 // screen it writes into index.html, so that the program's own drawing of
 // that screen changes nothing that can be seen.
@@ -16,13 +18,16 @@ const tutorialScreen = (() => {
 
   const escaped = { "&": "&amp;", "<": "&lt;", ">": "&gt;" };
   const text = (codes) => String.fromCharCode(...codes).replace(/[&<>]/g, (c) => escaped[c]);
+  // Bright white on red: the cells that differ from the compared run.
+  const kDiffers = 0x4f;
 
   // Row y (0 ...) of a window's cells, two bytes a cell (the character, the
   // attribute), as markup: a span for each run of one attribute, with the
   // foreground's class f0 ... f15 and, on a background other than black,
-  // b1 ... b7. A blank on the run's own background goes with the run,
-  // whatever its foreground, and blanks on black at the row's end are left
-  // out. A row left with nothing holds a line break, so that a selection
+  // b1 ... b7; a run in the attribute of a byte that differs from the
+  // compared run's is a mark instead. A blank on the run's own background
+  // goes with the run, whatever its foreground, and blanks on black at the
+  // row's end are left out. A row left with nothing holds a line break, so that a selection
   // over several rows copies the blank ones between them as empty lines.
   function rowMarkup(cells, columns, y) {
     const at = (x) => 2 * (y * columns + x);
@@ -42,7 +47,8 @@ const tutorialScreen = (() => {
         ++x;
       }
       const background = (attribute >> 4) & 7;
-      markup += `<span class="f${attribute & 15}${background === 0 ? "" : ` b${background}`}">${text(codes)}</span>`;
+      const tag = attribute === kDiffers ? "mark" : "span";
+      markup += `<${tag} class="f${attribute & 15}${background === 0 ? "" : ` b${background}`}">${text(codes)}</${tag}>`;
     }
     return end === 0 ? "<br>" : markup;
   }

@@ -14,8 +14,11 @@ import {
   choice,
   chosen,
   compact,
+  comparedBox,
+  comparedFaults,
   direction,
   form,
+  ownBox,
   gridAt,
   ownArguments,
   publishedExamples,
@@ -87,7 +90,28 @@ describe("addresses", { concurrency: true }, () => {
   const b = { key: compact(appendixB.key), plaintext: compact(appendixB.plaintext) };
   const c = { key: compact(tutorialExample), ciphertext: compact(tutorialCiphertext) };
   const bArguments = ["--key", b.key, "--plaintext", b.plaintext];
+  // Compared with: the C.1 plaintext one bit away, the tutorial's own key
+  // with its last bit flipped, and the tutorial's ciphertext one bit away.
+  const compared = {
+    block: "80112233445566778899aabbccddeeff",
+    key: "000102030405060708090a0b0c0d0e0e",
+    ciphertext: "8a940bb5416ef045f1c39458c653ea5a",
+  };
   for (const [address, args, screen, written] of [
+    [
+      `#compare-key=${compared.key}&plaintext=${appendixCPlaintext}&screen-7&compare=${compared.block}`,
+      ["--plaintext", appendixCPlaintext, "--compare", compared.block, "--compare-key", compared.key],
+      7,
+      `#screen-7&plaintext=${appendixCPlaintext}&compare=${compared.block}&compare-key=${compared.key}`,
+    ],
+    // The published example compared; digits in upper case written in lower.
+    [`#compare=${compared.block.toUpperCase()}&screen-31`, ["--compare", compared.block.toUpperCase()], 31, `#screen-31&compare=${compared.block}`],
+    [
+      `#compare=${compared.ciphertext}&detail&ciphertext=${c.ciphertext}&screen-40`,
+      ["--ciphertext", c.ciphertext, "--detail", "--compare", compared.ciphertext],
+      40,
+      `#screen-40&key=${c.key}&ciphertext=${c.ciphertext}&detail&compare=${compared.ciphertext}`,
+    ],
     [`#key=${b.key}&plaintext=${b.plaintext}`, bArguments, 1, `#screen-1${appendixBAddress}`],
     [`#plaintext=${b.plaintext}&screen-7&key=${b.key}`, bArguments, 7, `#screen-7${appendixBAddress}`],
     [
@@ -118,13 +142,14 @@ describe("addresses", { concurrency: true }, () => {
 // ---- With one's own example ----
 
 // An address whose example the program refuses, from a row of the shared
-// table: [name, address, what the page says below the terminal].
-function refusedInAddress(name) {
-  const [, box, said, value] = boxFaults.find(([row]) => row === name);
+// table: [name, address, what the page says below the terminal], the value
+// named as the note names it.
+function refusedInAddress(name, named) {
+  const [, box, said, value] = [...boxFaults, ...comparedFaults].find(([row]) => row === name);
   return [
     name,
     `#screen-31&${box}=${encodeURIComponent(value)}`,
-    `The ${box} in this address cannot be used: ${said}. This is the tutorial's own example.`,
+    `The ${named ?? box} in this address cannot be used: ${said}. This is the tutorial's own example.`,
   ];
 }
 
@@ -137,7 +162,7 @@ describe("an address with one's own example", { concurrency: true }, () => {
       assert.deepEqual(await ownArguments(page), ["--key", compact(appendixB.key), "--plaintext", compact(appendixB.plaintext)]);
       assert.equal(await page.locator("#place").textContent(), "Screen 31 of 78 Encryption, round 1");
       assert.deepEqual(
-        [await form(page).getByLabel("Key").inputValue(), await form(page).getByLabel("Plaintext").inputValue()],
+        [await ownBox(page, "Key").inputValue(), await ownBox(page, "Plaintext").inputValue()],
         [appendixB.key, appendixB.plaintext],
       );
       assert.equal(await page.locator("#address-fault").isVisible(), false);
@@ -148,10 +173,10 @@ describe("an address with one's own example", { concurrency: true }, () => {
   const deciphering = (page) =>
     Promise.all([
       direction(page),
-      form(page).getByLabel("Key").inputValue(),
-      form(page).getByLabel("Ciphertext").inputValue(),
-      form(page).getByLabel("Ciphertext").isVisible(),
-      form(page).getByLabel("Plaintext").isVisible(),
+      ownBox(page, "Key").inputValue(),
+      ownBox(page, "Ciphertext").inputValue(),
+      ownBox(page, "Ciphertext").isVisible(),
+      ownBox(page, "Plaintext").isVisible(),
       chosen(page),
     ]);
   const ownDeciphered = `&key=${compact(tutorialExample)}&ciphertext=${compact(tutorialCiphertext)}`;
@@ -194,6 +219,28 @@ describe("an address with one's own example", { concurrency: true }, () => {
     }
   });
 
+  test("a compared run's address fills in the compared boxes, labelled for the direction, and offers the tutorial's own example", () =>
+    withPage({ address: `#screen-31&compare=${"80" + compact(tutorialCiphertext).slice(2)}&ciphertext=${compact(tutorialCiphertext)}` }, async (page) => {
+      const compare = `80${compact(tutorialCiphertext).slice(2)}`;
+      await shownWith(page, ["--ciphertext", compact(tutorialCiphertext), "--compare", compare], 31);
+      const grouped = compare.match(/.{8}/g).join(" ");
+      assert.deepEqual(
+        [await comparedBox(page, "Ciphertext").inputValue(), await comparedBox(page, "Key").inputValue(), await chosen(page)],
+        [grouped, "", publishedExamples[0][0]],
+      );
+      await open(page, `#screen-31&compare-key=${appendixC[0][1]}`);
+      await shownWith(page, ["--compare-key", appendixC[0][1]], 31);
+      assert.deepEqual(
+        [await comparedBox(page, "Plaintext").inputValue(), await comparedBox(page, "Key").inputValue()],
+        ["", appendixC[0][1].match(/.{8}/g).join(" ")],
+      );
+      const back = form(page).getByRole("button", { name: "Back to the tutorial's own example" });
+      await back.click();
+      await shownWith(page, [], 1);
+      assert.ok(page.url().endsWith("#screen-1"), page.url());
+      assert.equal(await comparedBox(page, "Key").inputValue(), "");
+    }));
+
   test("a change of address and going back in history set the direction, the boxes and the list", () =>
     withPage({ address: "#screen-10" }, async (page) => {
       await shown(page, 10);
@@ -209,9 +256,9 @@ describe("an address with one's own example", { concurrency: true }, () => {
       const enciphering = () =>
         Promise.all([
           direction(page),
-          form(page).getByLabel("Plaintext").inputValue(),
-          form(page).getByLabel("Plaintext").isVisible(),
-          form(page).getByLabel("Ciphertext").isVisible(),
+          ownBox(page, "Plaintext").inputValue(),
+          ownBox(page, "Plaintext").isVisible(),
+          ownBox(page, "Ciphertext").isVisible(),
           chosen(page),
         ]);
       assert.deepEqual(await enciphering(), ["Encipher", plaintext, true, false, c3], "an enciphering address typed in");
@@ -274,6 +321,23 @@ describe("an address with one's own example", { concurrency: true }, () => {
       unreadable(`ciphertext=${appendixC[0][4]}`, "repeats 'ciphertext'"),
     ],
     ["bytes that are not percent-encoded", "#screen-31&key=%E0%A4", unreadable("key=%E0%A4", "cannot be read")],
+    refusedInAddress("CompareOf30Digits", "compared block"),
+    refusedInAddress("CompareKeyOfAnotherSize", "compared key"),
+    [
+      "practice with a compared block",
+      `#screen-31&practice&compare=${appendixCPlaintext}`,
+      "This address names both practice and a compared block, and a run takes only one of them. This is the tutorial's own example.",
+    ],
+    [
+      "practice with a compared key",
+      `#compare-key=${appendixC[0][1]}&screen-31&practice`,
+      "This address names both practice and a compared key, and a run takes only one of them. This is the tutorial's own example.",
+    ],
+    [
+      "a compared key given twice",
+      `#screen-31&compare-key=${appendixC[0][1]}&compare-key=${appendixC[0][1]}`,
+      unreadable(`compare-key=${appendixC[0][1]}`, "repeats 'compare-key'"),
+    ],
   ];
   describe("an address whose example cannot be run opens the published example and says why", { concurrency: true }, () => {
     for (const [what, address, why] of badAddresses) {
@@ -341,7 +405,7 @@ describe("an address with one's own example", { concurrency: true }, () => {
         await open(page, refusedAddress);
         await note(page).waitFor();
         // Start refused leaves the note, which still holds.
-        await form(page).getByLabel("Key").fill("00");
+        await ownBox(page, "Key").fill("00");
         await form(page).getByRole("button", { name: "Start" }).click();
         await page.waitForFunction(() => document.getElementById("key-message").textContent !== "");
         assert.equal(await note(page).textContent(), refusal);

@@ -144,19 +144,29 @@ export const directionOf = (box) => (box === "ciphertext" ? "Decipher" : "Enciph
 // box of the form can hold: [name, box, what the page says, value]. The
 // page says the program's line without its first words, the program's
 // name and the option, which the box names.
-export const boxFaults = readFileSync(join(repository, "tests/usage_errors.tsv"), "utf8")
-  .split("\n")
-  .filter((line) => line !== "" && !line.startsWith("#"))
-  .map((line) => line.split("\t"))
-  .filter(([, box]) => box in boxLabels)
-  .map(([name, box, message, option, value, ...more]) => {
-    assert.deepEqual([option, more], [`--${box}`, []], `${name}: one option of the box, with its value`);
-    const named = `aes-tutorial: --${box}: `;
-    assert.ok(message.startsWith(named), `${name}: the message names the program and the option`);
-    return [name, box, message.slice(named.length), value];
-  });
+const faultsOfBoxes = (boxes) =>
+  readFileSync(join(repository, "tests/usage_errors.tsv"), "utf8")
+    .split("\n")
+    .filter((line) => line !== "" && !line.startsWith("#"))
+    .map((line) => line.split("\t"))
+    .filter(([, box]) => boxes.includes(box))
+    .map(([name, box, message, option, value, ...more]) => {
+      assert.deepEqual([option, more], [`--${box}`, []], `${name}: one option of the box, with its value`);
+      const named = `aes-tutorial: --${box}: `;
+      assert.ok(message.startsWith(named), `${name}: the message names the program and the option`);
+      return [name, box, message.slice(named.length), value];
+    });
+// The example's own boxes, and those of what it is compared with, by their
+// options' names.
+export const boxFaults = faultsOfBoxes(Object.keys(boxLabels));
+export const comparedFaults = faultsOfBoxes(["compare", "compare-key"]);
 
 export const form = (page) => page.getByRole("region", { name: "Your own example" });
+// A box of the example's own by its label, and one of what it is compared
+// with, labelled the same, inside "Compare with".
+export const ownBox = (page, label) => form(page).locator("#own-form > .field").getByLabel(label);
+export const comparedWith = (page) => form(page).getByRole("group", { name: "Compare with" });
+export const comparedBox = (page, label) => comparedWith(page).getByLabel(label);
 // The list of published examples, and the name chosen in it.
 export const choice = (page) => form(page).getByLabel("Fill in a published example");
 export const chosen = (page) => choice(page).evaluate((list) => list.selectedOptions[0].textContent);

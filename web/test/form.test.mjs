@@ -27,12 +27,17 @@ import {
   choose,
   chosen,
   compact,
+  comparedBox,
+  comparedFaults,
+  comparedWith,
   direction,
   directionOf,
   form,
+  ownBox,
   gridAt,
   publishedExamples,
   shownWith,
+  tutorialCiphertext,
   tutorialExample,
 } from "./examples.mjs";
 import { assertScreen, readScreen, shown, state } from "./screens.mjs";
@@ -43,7 +48,7 @@ describe("the form", { concurrency: true }, () => {
   test("typing in a box is typing, and Enter there starts", () =>
     withPage({ address: "#screen-10" }, async (page) => {
       await shown(page, 10);
-      const key = form(page).getByLabel("Key");
+      const key = ownBox(page, "Key");
       await key.click();
       await page.keyboard.press("End");
       for (const press of ["Backspace", "Backspace", "Home", "x", "ArrowRight", "Space", "PageDown", "ArrowLeft"]) {
@@ -86,7 +91,7 @@ describe("the form", { concurrency: true }, () => {
           await shown(page, 10);
           // A ciphertext's box is shown once Decipher is chosen.
           if (box === "ciphertext") await choose(page, "Decipher");
-          const field = form(page).getByLabel(boxLabels[box]);
+          const field = ownBox(page, boxLabels[box]);
           await field.fill(value);
           await form(page).getByRole("button", { name: "Start" }).click();
           const said = page.locator(`#${box}-message`);
@@ -119,7 +124,7 @@ describe("the form", { concurrency: true }, () => {
 
   // What the boxes hold.
   const boxes = (page) =>
-    Promise.all(["Key", "Plaintext"].map((label) => form(page).getByLabel(label).inputValue()));
+    Promise.all(["Key", "Plaintext"].map((label) => ownBox(page, label).inputValue()));
 
   const fillsIn = "every published example of the list fills in its own key and plaintext, and Start runs it";
   describe(fillsIn, { concurrency: true }, () => {
@@ -147,8 +152,8 @@ describe("the form", { concurrency: true }, () => {
   // shown.
   const deciphering = (page) =>
     Promise.all([
-      ...["Key", "Ciphertext"].map((label) => form(page).getByLabel(label).inputValue()),
-      ...["Plaintext", "Ciphertext"].map((label) => form(page).getByLabel(label).isVisible()),
+      ...["Key", "Ciphertext"].map((label) => ownBox(page, label).inputValue()),
+      ...["Plaintext", "Ciphertext"].map((label) => ownBox(page, label).isVisible()),
     ]);
 
   const decipherFillsIn = "deciphering, every published example of the list fills in its key and ciphertext, and Start runs it";
@@ -178,7 +183,7 @@ describe("the form", { concurrency: true }, () => {
       const [name, key, , ciphertext] = publishedExamples[4];
       await choose(page, "Decipher");
       await choice(page).selectOption({ label: name });
-      await form(page).getByLabel("Ciphertext").press("Enter");
+      await ownBox(page, "Ciphertext").press("Enter");
       await shownWith(page, ["--key", key, "--ciphertext", ciphertext], 1);
       assert.equal(await page.locator("#place").textContent(), "Screen 1 of 104 Introduction");
       assert.equal(await direction(page), "Decipher");
@@ -194,11 +199,11 @@ describe("the form", { concurrency: true }, () => {
       await shown(page, 10);
       const enciphering = (p) =>
         Promise.all([
-          ...["Key", "Plaintext"].map((label) => form(p).getByLabel(label).inputValue()),
-          ...["Plaintext", "Ciphertext"].map((label) => form(p).getByLabel(label).isVisible()),
+          ...["Key", "Plaintext"].map((label) => ownBox(p, label).inputValue()),
+          ...["Plaintext", "Ciphertext"].map((label) => ownBox(p, label).isVisible()),
         ]);
       // One's own key: kept, and the tutorial's own ciphertext beside it.
-      await form(page).getByLabel("Key").fill(appendixB.key);
+      await ownBox(page, "Key").fill(appendixB.key);
       await choose(page, "Decipher");
       assert.deepEqual(await deciphering(page), [appendixB.key, publishedExamples[0][3], false, true], "own key");
       assert.equal(await chosen(page), "Choose one");
@@ -221,8 +226,8 @@ describe("the form", { concurrency: true }, () => {
       for (const label of ["Key", "Plaintext"]) {
         await choice(page).selectOption({ label: name });
         assert.equal(await chosen(page), name);
-        await form(page).getByLabel(label).press("End");
-        await form(page).getByLabel(label).press("Backspace");
+        await ownBox(page, label).press("End");
+        await ownBox(page, label).press("Backspace");
         assert.equal(await chosen(page), "Choose one", `typing in the ${label} box`);
         await choice(page).selectOption({ label: name });
         assert.deepEqual(await boxes(page), [key, plaintext], `${name} chosen again after typing in the ${label} box`);
@@ -232,8 +237,8 @@ describe("the form", { concurrency: true }, () => {
   test("choosing an example after refused boxes takes back what was said of them", () =>
     withPage({ address: "#screen-10" }, async (page) => {
       await shown(page, 10);
-      await form(page).getByLabel("Key").fill("00");
-      await form(page).getByLabel("Plaintext").fill("0g");
+      await ownBox(page, "Key").fill("00");
+      await ownBox(page, "Plaintext").fill("0g");
       await form(page).getByRole("button", { name: "Start" }).click();
       await page.waitForFunction(() =>
         ["key", "plaintext"].every((id) => document.getElementById(`${id}-message`).textContent !== ""),
@@ -256,8 +261,8 @@ describe("the form", { concurrency: true }, () => {
   test("upper-case digits go into the address in lower case; so typed, the published bytes are the published example", () =>
     withPage({ address: "#screen-10" }, async (page) => {
       await shown(page, 10);
-      const key = form(page).getByLabel("Key");
-      const plaintext = form(page).getByLabel("Plaintext");
+      const key = ownBox(page, "Key");
+      const plaintext = ownBox(page, "Plaintext");
       const back = form(page).getByRole("button", { name: "Back to the tutorial's own example" });
       await key.fill(appendixB.key.toUpperCase());
       await form(page).getByRole("button", { name: "Start" }).click();
@@ -283,8 +288,8 @@ describe("the form", { concurrency: true }, () => {
         withPage({ ...viewport, address: "#screen-10" }, async (page) => {
           await shown(page, 10);
           const [, key, plaintext] = publishedExamples[4];
-          await form(page).getByLabel("Key").fill(key);
-          await form(page).getByLabel("Plaintext").fill(plaintext);
+          await ownBox(page, "Key").fill(key);
+          await ownBox(page, "Plaintext").fill(plaintext);
           const hidden = await page.evaluate(() =>
             ["key", "plaintext"].map((id) => {
               const field = document.getElementById(id);
@@ -317,8 +322,8 @@ describe("the form", { concurrency: true }, () => {
       await shown(page, 10);
       const [, key, plaintext] = publishedExamples[4];
       const parted = key.split(" ").reduce((text, group, n) => text + "\u00a0\u2009\u202f\u3000"[n % 4] + group);
-      await form(page).getByLabel("Key").fill(parted);
-      await form(page).getByLabel("Plaintext").fill(plaintext);
+      await ownBox(page, "Key").fill(parted);
+      await ownBox(page, "Plaintext").fill(plaintext);
       await form(page).getByRole("button", { name: "Start" }).click();
       await shownWith(page, ["--key", parted, "--plaintext", plaintext], 1);
       assert.equal(await page.locator("#place-screen").textContent(), "Screen 1 of 104");
@@ -333,7 +338,7 @@ describe("the form", { concurrency: true }, () => {
       const bar = await box(page, ".bar");
       assert.ok(own.top >= bar.bottom, `the form at ${own.top}, the controls end at ${bar.bottom}`);
       assert.equal(await focused(page), "terminal");
-      await form(page).getByLabel("Key").tap();
+      await ownBox(page, "Key").tap();
       assert.equal(await focused(page), "key", "a tap on a box gives it the keyboard");
     }));
 
@@ -347,8 +352,8 @@ describe("the form", { concurrency: true }, () => {
       withPage({ ...viewport, address: "#screen-31&key=00" }, async (page) => {
         await shown(page, 31);
         await choose(page, chosenDirection);
-        await form(page).getByLabel("Key").fill("2b7e1516 28aed2a6 abf7158g 09cf4f3c");
-        await form(page).getByLabel(boxLabels[block]).fill("");
+        await ownBox(page, "Key").fill("2b7e1516 28aed2a6 abf7158g 09cf4f3c");
+        await ownBox(page, boxLabels[block]).fill("");
         await form(page).getByRole("button", { name: "Start" }).click();
         await page.waitForFunction((id) => document.getElementById(id).textContent !== "", `${block}-message`);
         assert.equal(await page.locator("#address-fault").isVisible(), true);
@@ -490,10 +495,230 @@ test("one's own example also runs opened from the folder, and a bad box is said 
   await shown(page, 31);
   assert.equal(gridAt((await readScreen(page)).rows, 48, 5), asShown(appendixB.rounds[0][1]), "round 1 after SubBytes");
   const [name, box, message, value] = boxFaults[0];
-  await form(page).getByLabel(box === "key" ? "Key" : "Plaintext").fill(value);
+  await ownBox(page, box === "key" ? "Key" : "Plaintext").fill(value);
   await form(page).getByRole("button", { name: "Start" }).click();
   await page.waitForFunction((id) => document.getElementById(id).textContent !== "", `${box}-message`);
   assert.equal(await page.locator(`#${box}-message`).textContent(), message, name);
   assert.deepEqual(errors, []);
   await context.close();
 });
+
+// "Compare with": a second block of the direction and a second key, each
+// optional, run as the program's --compare and --compare-key.
+const oneBitAway = (page) => comparedWith(page).getByRole("button", { name: "One bit away" });
+const start = (page) => form(page).getByRole("button", { name: "Start" });
+const c1Plaintext = "00112233 44556677 8899aabb ccddeeff";
+const c1Flipped = "80112233 44556677 8899aabb ccddeeff";
+const [, c3Key] = publishedExamples[4];
+const c3KeyFlipped = `${c3Key.slice(0, -2)}1e`;
+
+describe("One bit away fills the compared block's box, labelled for the direction, with the first bit flipped", { concurrency: true }, () => {
+  // [direction, the block typed, the compared block's box then]
+  for (const [chosenDirection, typed, flipped] of [
+    ["Encipher", c1Plaintext, c1Flipped],
+    ["Encipher", c1Flipped, c1Plaintext],
+    // 0x32 has its top bit clear, 0xF0 set; blanks anywhere, either case.
+    ["Encipher", appendixB.plaintext, "b243f6a8 885a308d 313198a2 e0370734"],
+    ["Encipher", "F0 11 22 33\u00a044 55 66 77 88 99 AA BB CC DD EE FF", "70112233 44556677 8899aabb ccddeeff"],
+    ["Decipher", tutorialCiphertext, "8a940bb5 416ef045 f1c39458 c653ea5a"],
+  ]) {
+    test(`${chosenDirection}, ${typed}`, () =>
+      withPage({ address: "#screen-10" }, async (page) => {
+        await shown(page, 10);
+        await choose(page, chosenDirection);
+        const block = chosenDirection === "Encipher" ? "Plaintext" : "Ciphertext";
+        await ownBox(page, block).fill(typed);
+        await oneBitAway(page).click();
+        const compared = comparedBox(page, block);
+        await page.waitForFunction((value) => document.getElementById("compare").value === value, flipped);
+        assert.equal(await compared.getAttribute("id"), "compare", `the compared box is labelled ${block}`);
+        assert.deepEqual([(await state(page)).arguments, (await state(page)).screen], [[], 10], "it starts nothing");
+      }));
+  }
+});
+
+describe("the compared boxes show a whole block and a whole AES-256 key", { concurrency: true }, () => {
+  for (const viewport of everyday) {
+    test(viewport.name, () =>
+      withPage({ ...viewport, address: "#screen-10" }, async (page) => {
+        await shown(page, 10);
+        await comparedBox(page, "Plaintext").fill(c1Flipped);
+        await comparedBox(page, "Key").fill(c3Key);
+        const hidden = await page.evaluate(() =>
+          ["compare", "compare-key"].map((id) => {
+            const field = document.getElementById(id);
+            return [id, field.scrollWidth - field.clientWidth, field.scrollHeight - field.clientHeight];
+          }),
+        );
+        assert.deepEqual(hidden, [
+          ["compare", 0, 0],
+          ["compare-key", 0, 0],
+        ]);
+      }));
+  }
+});
+
+test("Start with the C.1 plaintext one bit away runs the program compared, the address keeping it", () =>
+  withPage({ address: "#screen-10" }, async (page) => {
+    await shown(page, 10);
+    await choice(page).selectOption({ label: publishedExamples[2][0] });
+    await oneBitAway(page).click();
+    await page.waitForFunction((value) => document.getElementById("compare").value === value, c1Flipped);
+    await start(page).click();
+    await shownWith(page, ["--key", publishedExamples[2][1], "--plaintext", c1Plaintext, "--compare", c1Flipped], 1);
+    const c1 = `&key=${compact(publishedExamples[2][1])}&plaintext=${compact(c1Plaintext)}`;
+    const address = `#screen-1${c1}&compare=${compact(c1Flipped)}`;
+    assert.ok(page.url().endsWith(address), `${page.url()}, not ${address}`);
+    assert.equal(await chosen(page), publishedExamples[2][0], "the list names the example compared");
+    assert.equal(await comparedBox(page, "Plaintext").inputValue(), c1Flipped);
+    // Cleared, the box compares with nothing.
+    await comparedBox(page, "Plaintext").fill(" ");
+    await start(page).click();
+    await shownWith(page, ["--key", publishedExamples[2][1], "--plaintext", c1Plaintext], 1);
+    assert.ok(page.url().endsWith(`#screen-1${c1}`), page.url());
+  }));
+
+test("One bit away with a block the program refuses says so beside the block's box and leaves the compared box", () =>
+  withPage({ address: "#screen-10" }, async (page) => {
+    await shown(page, 10);
+    const [name, , message, value] = boxFaults.find(([, box]) => box === "plaintext");
+    await ownBox(page, "Plaintext").fill(value);
+    await comparedBox(page, "Plaintext").fill(c1Flipped);
+    await oneBitAway(page).click();
+    await page.waitForFunction(() => document.getElementById("plaintext-message").textContent !== "");
+    assert.equal(await page.locator("#plaintext-message").textContent(), message, name);
+    assert.equal(await focused(page), "plaintext");
+    assert.equal(await comparedBox(page, "Plaintext").inputValue(), c1Flipped);
+  }));
+
+describe("a compared value the program refuses is said beside its box, and the tutorial stays", { concurrency: true }, () => {
+  const labels = { compare: "Plaintext", "compare-key": "Key" };
+  const mended = { compare: c1Flipped, "compare-key": "00010203 04050607 08090a0b 0c0d0e0e" };
+  for (const [name, box, message, value] of comparedFaults) {
+    test(name, () =>
+      withPage({ address: "#screen-10" }, async (page) => {
+        await shown(page, 10);
+        const field = comparedBox(page, labels[box]);
+        await field.fill(value);
+        await start(page).click();
+        const said = page.locator(`#${box}-message`);
+        await page.waitForFunction((id) => document.getElementById(id).textContent !== "", `${box}-message`);
+        assert.equal(await said.textContent(), message);
+        assert.deepEqual(
+          [await field.getAttribute("aria-invalid"), await field.getAttribute("aria-describedby"), await focused(page)],
+          ["true", `${box}-message`, box],
+        );
+        for (const other of ["key", "plaintext", "compare", "compare-key"].filter((id) => id !== box)) {
+          assert.equal(await page.locator(`#${other}-message`).textContent(), "", other);
+        }
+        const now = await state(page);
+        assert.deepEqual([now.arguments, now.screen, now.pauses, await draws(page)], [[], 10, 10, 1]);
+        await field.fill(mended[box]);
+        await start(page).click();
+        await shown(page, 1);
+        assert.deepEqual((await state(page)).arguments.slice(-2), [`--${box}`, mended[box]]);
+        assert.equal(await said.textContent(), "");
+        assert.equal(await field.getAttribute("aria-invalid"), null);
+      }));
+  }
+});
+
+// A compared key is judged beside the key, whose size it must have; what
+// is wrong with the key itself is said beside the key's box alone.
+describe("a compared key is judged beside the key", { concurrency: true }, () => {
+  // [what, key, plaintext, compared key, what is said beside key,
+  // plaintext and compared key]
+  for (const [what, key, plaintext, compareKey, said] of [
+    [
+      "of the key's 64 digits, with a plaintext refused",
+      c3Key,
+      "0g",
+      c3KeyFlipped,
+      [
+        "",
+        "'g' at character 2 is not a hex digit; hex digits are 0-9 and a-f, and a block written as text must be given as its bytes in hex",
+        "",
+      ],
+    ],
+    [
+      "of 32 digits beside a key of 64",
+      c3Key,
+      c1Plaintext,
+      tutorialExample,
+      ["", "", "32 hex digits, but the key has 64: compare keys of one size"],
+    ],
+    [
+      "beside a key refused",
+      "00",
+      c1Plaintext,
+      tutorialExample,
+      ["2 hex digits (1 byte); a key is 32, 48 or 64 hex digits (16, 24 or 32 bytes)", "", ""],
+    ],
+  ]) {
+    test(what, () =>
+      withPage({ address: "#screen-10" }, async (page) => {
+        await shown(page, 10);
+        await ownBox(page, "Key").fill(key);
+        await ownBox(page, "Plaintext").fill(plaintext);
+        await comparedBox(page, "Key").fill(compareKey);
+        await start(page).click();
+        await page.waitForFunction(() =>
+          ["key", "plaintext", "compare-key"].some((id) => document.getElementById(`${id}-message`).textContent !== ""),
+        );
+        const messages = await page.evaluate(() =>
+          ["key", "plaintext", "compare-key"].map((id) => document.getElementById(`${id}-message`).textContent),
+        );
+        assert.deepEqual(messages, said);
+      }));
+  }
+
+  test("of the key's 64 digits, it runs", () =>
+    withPage({ address: "#screen-10" }, async (page) => {
+      await shown(page, 10);
+      await ownBox(page, "Key").fill(c3Key);
+      await comparedBox(page, "Key").fill(c3KeyFlipped);
+      await comparedBox(page, "Key").press("Enter");
+      await shownWith(page, ["--key", c3Key, "--plaintext", tutorialExample, "--compare-key", c3KeyFlipped], 1);
+      const address = `#screen-1&key=${compact(c3Key)}&plaintext=${compact(tutorialExample)}&compare-key=${compact(c3KeyFlipped)}`;
+      assert.ok(page.url().endsWith(address), page.url());
+    }));
+});
+
+test("axe finds nothing with the compared boxes' messages", () =>
+  withPage({ address: "#screen-10" }, async (page) => {
+    await shown(page, 10);
+    await comparedBox(page, "Plaintext").fill("0g");
+    await comparedBox(page, "Key").fill("00");
+    await start(page).click();
+    await page.waitForFunction(() =>
+      ["compare", "compare-key"].every((id) => document.getElementById(`${id}-message`).textContent !== ""),
+    );
+    assert.deepEqual(await axeViolations(page), []);
+  }));
+
+test("practice with a comparison is refused beside the compared box, from Start and from the checkbox", () =>
+  withPage({ address: "#screen-10" }, async (page) => {
+    await shown(page, 10);
+    await practiceBox(page).check();
+    await shownWith(page, ["--practice"], 10);
+    await comparedBox(page, "Key").fill(tutorialExample);
+    await start(page).click();
+    const said = page.locator("#compare-key-message");
+    await page.waitForFunction(() => document.getElementById("compare-key-message").textContent !== "");
+    assert.equal(await said.textContent(), "give --practice or --compare-key, not both");
+    assert.equal(await focused(page), "compare-key");
+    assert.deepEqual([(await state(page)).arguments, (await state(page)).screen], [["--practice"], 10]);
+    // A comparison that runs, then practice ticked: the run stays.
+    await practiceBox(page).uncheck();
+    await shownWith(page, [], 10);
+    await comparedBox(page, "Plaintext").fill(c1Flipped);
+    await comparedBox(page, "Key").fill("");
+    await start(page).click();
+    const compared = ["--key", tutorialExample, "--plaintext", tutorialExample, "--compare", c1Flipped];
+    await shownWith(page, compared, 1);
+    await practiceBox(page).check();
+    await page.waitForFunction(() => document.getElementById("compare-message").textContent !== "");
+    assert.equal(await page.locator("#compare-message").textContent(), "give --practice or --compare, not both");
+    assert.equal(await focused(page), "practice", "the checkbox keeps the focus");
+    assert.deepEqual((await state(page)).arguments, compared);
+  }));

@@ -11,6 +11,7 @@ import {
   asShown,
   compact,
   form,
+  ownBox,
   gridAt,
   ownArguments,
   shownWith,
@@ -60,7 +61,7 @@ describe("one's own example run", { concurrency: true }, () => {
       await form(page).getByLabel("Fill in a published example").selectOption({ label: "FIPS-197, Appendix B" });
       await form(page).getByRole("button", { name: "Start" }).click();
       await shownWith(page, appendixBArguments, 1);
-      await form(page).getByLabel("Key").fill("00");
+      await ownBox(page, "Key").fill("00");
       await form(page).getByRole("button", { name: "Start" }).click();
       await page.waitForFunction(() => document.getElementById("key-message").textContent !== "");
       await page.getByRole("navigation", { name: "Contents" }).getByRole("link", { name: "Results" }).click();
@@ -76,7 +77,7 @@ describe("one's own example run", { concurrency: true }, () => {
       await shown(page, 10);
       await form(page).getByLabel("Fill in a published example").selectOption({ label: "FIPS-197, Appendix B" });
       assert.deepEqual(
-        [await form(page).getByLabel("Key").inputValue(), await form(page).getByLabel("Plaintext").inputValue()],
+        [await ownBox(page, "Key").inputValue(), await ownBox(page, "Plaintext").inputValue()],
         [appendixB.key, appendixB.plaintext],
       );
       await form(page).getByRole("button", { name: "Start" }).click();
