@@ -13,9 +13,8 @@ const tutorialParts = (() => {
   const kSizes = Object.fromEntries(tutorialPlan.sizes.map((size) => [size.digits, size]));
   const kDefault = tutorialPlan.sizes[0].digits;
   // The screens a comparison adds before the results: the avalanche, round
-  // by round (the plan's diffusion). A program whose plan names none draws
-  // none.
-  const kComparisonScreens = tutorialPlan.diffusion ?? 0;
+  // by round (the plan's diffusion).
+  const kComparisonScreens = tutorialPlan.diffusion;
 
   // The parts of a run whose key has this many digits, and its number of
   // screens. The inverse cipher has as many screens per round as the

@@ -5,7 +5,7 @@ import assert from "node:assert/strict";
 import { draws, focused, withPage } from "./browser.mjs";
 import { appendixC, appendixCPlaintext, asShown, form, shownWith } from "./examples.mjs";
 import { firsts, plan } from "./plan.mjs";
-import { assertScreen, readScreen, screens, shown, state } from "./screens.mjs";
+import { assertScreen, golden as goldenRows, readScreen, screens, shown, state } from "./screens.mjs";
 
 const kScreens = screens.length;
 
@@ -160,3 +160,58 @@ test("an address past screen 99 opens that screen of an AES-256 run", () =>
     await shownWith(page, ["--key", c2[0], "--plaintext", c2[1]], 1);
     assert.equal(await page.locator("#place").textContent(), "Screen 1 of 91 Introduction");
   }));
+
+// ---- A compared run ----
+
+// One screen more than the run alone, before the results: the avalanche,
+// round by round, which the contents name and the place counts. FIPS-197
+// C.1 against its plaintext with the first bit flipped, as the terminal
+// shows it; and C.3 deciphered against a key whose last bit is flipped.
+describe("a compared run has the avalanche before its results, in the contents and the place", { concurrency: true }, () => {
+  const [, c1Key] = appendixC[0];
+  const [, c3Key, , , c3Output] = appendixC[2];
+  const c3Flipped = `${c3Key.slice(0, -2)}1e`;
+  const c1Flipped = `80${appendixCPlaintext.slice(2)}`;
+  for (const [name, example, args, screens, deciphers, golden] of [
+    [
+      "FIPS-197 C.1 one bit away",
+      `&key=${c1Key}&plaintext=${appendixCPlaintext}&compare=${c1Flipped}`,
+      ["--key", c1Key, "--plaintext", appendixCPlaintext, "--compare", c1Flipped],
+      79,
+      false,
+      "c1-compared-diffusion",
+    ],
+    [
+      "FIPS-197 C.3 deciphered, compared with a key one bit away",
+      `&key=${c3Key}&ciphertext=${c3Output}&compare-key=${c3Flipped}`,
+      ["--key", c3Key, "--ciphertext", c3Output, "--compare-key", c3Flipped],
+      105,
+      true,
+      null,
+    ],
+  ]) {
+    test(`${name}: ${screens} screens`, () =>
+      withPage({ address: `#screen-2${example}` }, async (page) => {
+        await shownWith(page, args, 2);
+        const nav = page.getByRole("navigation", { name: "Contents" });
+        const links = await nav.getByRole("link").evaluateAll((all) => all.map((link) => link.textContent));
+        assert.deepEqual(links.slice(-3), ["Final round", "The avalanche", "Results"], "the contents");
+        await nav.getByRole("link", { name: "The avalanche" }).click();
+        await shown(page, screens - 1);
+        const { rows } = await readScreen(page);
+        assert.equal(rows[1], "  The avalanche: bits that differ, round by round");
+        if (golden !== null) assert.deepEqual(rows, goldenRows(screens - 1, golden), "as the terminal shows it");
+        const inverse = deciphers ? "ioutput" : "output";
+        assert.ok(rows.some((row) => row.includes(`].${inverse}`)), `the ${inverse} row`);
+        assert.equal(await page.locator("#place").textContent(), `Screen ${screens - 1} of ${screens} The avalanche`);
+        assert.equal(await page.getByRole("status").textContent(), `Screen ${screens - 1} of ${screens}, The avalanche`);
+        await nav.getByRole("link", { name: "Results" }).click();
+        await shown(page, screens);
+        assert.equal(await page.locator("#place").textContent(), `Screen ${screens} of ${screens} Results`);
+        await page.keyboard.press("Enter");
+        await shown(page, screens, true);
+        const end = await state(page);
+        assert.deepEqual([end.pauses, end.ended, end.status], [screens, true, 0]);
+      }));
+  }
+});
