@@ -16,8 +16,8 @@ constexpr char kVersion[] = AES_TUTORIAL_VERSION;
 
 constexpr char kHelp[] =
     "Usage: aes-tutorial [--key HEX] [--plaintext HEX | --ciphertext HEX]\n"
-    "                    [--detail] [--practice | --compare HEX --compare-key HEX]\n"
-    "                    [--print]\n"
+    "                    [--detail] [--print]\n"
+    "                    [--practice | [--compare HEX] [--compare-key HEX]]\n"
     "       aes-tutorial --table [--key HEX] [--plaintext HEX | --ciphertext HEX]\n"
     "       aes-tutorial -h | --help\n"
     "       aes-tutorial --version\n"

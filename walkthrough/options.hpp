@@ -1,8 +1,8 @@
 // The command line: the example a run teaches, or a request for the help,
 // the version, or a usage error.
 //
-//   aes-tutorial [--key HEX] [--plaintext HEX | --ciphertext HEX] [--detail]
-//                [--practice | --compare HEX --compare-key HEX] [--print]
+//   aes-tutorial [--key HEX] [--plaintext HEX | --ciphertext HEX] [--detail] [--print]
+//                [--practice | [--compare HEX] [--compare-key HEX]]
 //   aes-tutorial --table [--key HEX] [--plaintext HEX | --ciphertext HEX]
 //   aes-tutorial --help
 //   aes-tutorial --version
