@@ -2,16 +2,29 @@
 
 #include "console/console.hpp"
 
+int differingBits(std::uint8_t a, std::uint8_t b) {
+  int bits = 0;
+  for (int x = a ^ b; x != 0; x &= x - 1) {
+    ++bits;
+  }
+  return bits;
+}
+
+int differingBits(const BlockMatrix& a, const BlockMatrix& b) {
+  int bits = 0;
+  for (int j = 0; j < 4; ++j) {
+    for (int i = 0; i < 4; ++i) {
+      bits += differingBits(a[j][i], b[j][i]);
+    }
+  }
+  return bits;
+}
+
 void add(Difference& difference, std::uint8_t byte, std::uint8_t other) {
   ++difference.of;
-  const std::uint8_t bits = byte ^ other;
-  if (bits == 0) {
-    return;
-  }
-  ++difference.bytes;
-  for (int k = 0; k < 8; ++k) {
-    difference.bits += bits >> k & 1;
-  }
+  const int bits = differingBits(byte, other);
+  difference.bytes += bits != 0 ? 1 : 0;
+  difference.bits += bits;
 }
 
 Difference differenceOf(const BlockMatrix& m, const BlockMatrix& other) {

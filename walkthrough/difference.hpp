@@ -13,6 +13,11 @@ struct Difference {
   int of = 0;     // bytes compared
 };
 
+// The bits in which a and b differ: 0 ... 8 for two bytes, 0 ... 128 for
+// two blocks.
+int differingBits(std::uint8_t a, std::uint8_t b);
+int differingBits(const BlockMatrix& a, const BlockMatrix& b);
+
 // Counts one more pair of bytes.
 void add(Difference& difference, std::uint8_t byte, std::uint8_t other);
 // The sixteen bytes of two states.

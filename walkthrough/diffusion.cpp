@@ -4,6 +4,7 @@
 
 #include "cipher/trace.hpp"
 #include "console/console.hpp"
+#include "walkthrough/difference.hpp"
 #include "walkthrough/screen.hpp"
 
 namespace {
@@ -74,24 +75,6 @@ void drawRow(int row, int round, StateName name, const Comparison& compared) {
 }
 
 }  // namespace
-
-int differingBits(std::uint8_t a, std::uint8_t b) {
-  int bits = 0;
-  for (int x = a ^ b; x != 0; x &= x - 1) {
-    ++bits;
-  }
-  return bits;
-}
-
-int differingBits(const BlockMatrix& a, const BlockMatrix& b) {
-  int bits = 0;
-  for (int j = 0; j < 4; ++j) {
-    for (int i = 0; i < 4; ++i) {
-      bits += differingBits(a[j][i], b[j][i]);
-    }
-  }
-  return bits;
-}
 
 void showDiffusion(const Comparison& compared, KeySize size, bool deciphers) {
   const int Nr = rounds(size);

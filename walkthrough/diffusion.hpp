@@ -3,16 +3,8 @@
 // bars after the walk.
 #pragma once
 
-#include <cstdint>
-
-#include "cipher/block.hpp"
 #include "cipher/keysize.hpp"
 #include "walkthrough/compare.hpp"
-
-// The bits in which a and b differ: 0 ... 8 for two bytes, 0 ... 128 for
-// two blocks.
-int differingBits(std::uint8_t a, std::uint8_t b);
-int differingBits(const BlockMatrix& a, const BlockMatrix& b);
 
 // The screen after the last walk screen, with its pause: a row for the
 // start of each round and one for the output, named as FIPS-197's

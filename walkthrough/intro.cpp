@@ -8,7 +8,7 @@
 #include "cipher/encrypt.hpp"
 #include "cipher/keysize.hpp"
 #include "console/console.hpp"
-#include "walkthrough/diffusion.hpp"
+#include "walkthrough/difference.hpp"
 #include "walkthrough/examples.hpp"
 #include "walkthrough/screen.hpp"
 
@@ -335,7 +335,7 @@ void printSource(const Example& example, const Filler& filler) {
 // number (one alone with its two values), and "and more" past them.
 constexpr int kBytesNamed = 3;
 
-struct Difference {
+struct ByteChanges {
   int bits;
   int bytes;
   int first[kBytesNamed];  // the numbers of the first kBytesNamed bytes
@@ -343,8 +343,8 @@ struct Difference {
   std::uint8_t becomes;    // and in the compared run
 };
 
-Difference differenceOf(const std::uint8_t* own, const std::uint8_t* other, int count) {
-  Difference d{};
+ByteChanges changesOf(const std::uint8_t* own, const std::uint8_t* other, int count) {
+  ByteChanges d{};
   for (int n = 0; n < count; ++n) {
     const int bits = differingBits(own[n], other[n]);
     if (bits == 0) {
@@ -364,7 +364,7 @@ Difference differenceOf(const std::uint8_t* own, const std::uint8_t* other, int 
 }
 
 // "bytes 0 and 15", "bytes 0, 5 and 9", "bytes 0, 5, 9 and more".
-void printByteNumbers(const Difference& d) {
+void printByteNumbers(const ByteChanges& d) {
   const int named = d.bytes < kBytesNamed ? d.bytes : kBytesNamed;
   console::printf("bytes %d", d.first[0]);
   for (int n = 1; n < named; ++n) {
@@ -380,7 +380,7 @@ void printByteNumbers(const Difference& d) {
 // the block or the key.
 void printCompared(const char* what, const std::uint8_t* own, const std::uint8_t* other,
                    int count) {
-  const Difference d = differenceOf(own, other, count);
+  const ByteChanges d = changesOf(own, other, count);
   if (d.bits == 0) {
     console::printf("  Compared with the same %s: no bit differs.", what);
     return;
